@@ -1,0 +1,12 @@
+# add_layer(NAME [PUBLIC ...] [PRIVATE ...]) makes the library trm_NAME from the sources under src/NAME.
+function(add_layer name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+    file(CONFIGURE OUTPUT ${sources} CONTENT "")
+  endif()
+  add_library(trm_${name} STATIC ${sources})
+  target_include_directories(trm_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(trm_${name} ${ARGN} PRIVATE Qt6::Core)
+endfunction()

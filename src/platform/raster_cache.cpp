@@ -1,0 +1,66 @@
+#include "platform/raster_cache.h"
+
+#include <QPainter>
+
+#include "platform/qt_convert.h"
+#include "platform/vector_painter.h"
+
+namespace trm {
+namespace {
+
+constexpr qsizetype kBudget = qsizetype(72) << 20;
+/// Keys are noted without end as things move, so the notes are thrown away when there are this many.
+constexpr std::size_t kMaxNotes = 1 << 15;
+
+}  // namespace
+
+Raster Raster::of(const Figure& figure, const Matrix& linear, const QRect& limit) {
+    QRect area = toQt(linear.map(figure.bounds()).grown(1)).toAlignedRect();
+    if (limit.isValid()) area &= limit;
+    Raster raster{QImage(area.size(), QImage::Format_ARGB32_Premultiplied), area.topLeft(), linear};
+    if (raster.image.isNull()) return raster;
+    raster.image.fill(Qt::transparent);
+    QPainter painter(&raster.image);
+    painter.setTransform(toQt(Matrix::translation({-1.0 * area.x(), -1.0 * area.y()}) * linear));
+    paintFigure(painter, figure);
+    painter.end();
+    return raster;
+}
+
+const Raster* RasterCache::find(std::uint64_t key) {
+    const auto found = index_.find(key);
+    if (found == index_.end()) return nullptr;
+    entries_.splice(entries_.begin(), entries_, found->second);
+    return &found->second->second;
+}
+
+const Raster& RasterCache::keep(std::uint64_t key, Raster raster) {
+    bytes_ += raster.image.sizeInBytes();
+    while (bytes_ > kBudget && !entries_.empty()) {
+        bytes_ -= entries_.back().second.image.sizeInBytes();
+        index_.erase(entries_.back().first);
+        entries_.pop_back();
+    }
+    entries_.emplace_front(key, std::move(raster));
+    index_[key] = entries_.begin();
+    return entries_.front().second;
+}
+
+const Raster* RasterCache::latestOf(std::uint64_t figureKey) {
+    const auto found = latest_.find(figureKey);
+    return found == latest_.end() ? nullptr : find(found->second);
+}
+
+void RasterCache::setLatest(std::uint64_t figureKey, std::uint64_t key) {
+    if (latest_.size() >= kMaxNotes) {
+        std::erase_if(latest_, [this](const auto& note) { return !index_.contains(note.second); });
+    }
+    latest_[figureKey] = key;
+}
+
+bool RasterCache::askedBefore(std::uint64_t key) {
+    if (asked_.size() >= kMaxNotes) asked_.clear();
+    return !asked_.insert(key).second;
+}
+
+}  // namespace trm

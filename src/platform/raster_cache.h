@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <list>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "runtime/figure.h"
+
+namespace trm {
+
+/// A figure drawn under the linear part of a matrix.
+struct Raster {
+    QImage image;
+    /// Where the image's corner lies, in pixels from the figure's origin.
+    QPoint offset;
+    Matrix linear;
+
+    /// Only what falls inside `limit`, in pixels from the figure's origin, when one is given.
+    static Raster of(const Figure& figure, const Matrix& linear, const QRect& limit = {});
+};
+
+/// Keeps rasters within a budget of memory, dropping those that were used longest ago.
+class RasterCache {
+public:
+    /// Valid until the next keep().
+    const Raster* find(std::uint64_t key);
+    const Raster& keep(std::uint64_t key, Raster raster);
+
+    /// The raster that was made of a figure last, at whatever size and angle.
+    const Raster* latestOf(std::uint64_t figureKey);
+    void setLatest(std::uint64_t figureKey, std::uint64_t key);
+
+    /// False the first time that it is asked about a key. What is asked for only once is not worth a raster.
+    bool askedBefore(std::uint64_t key);
+
+private:
+    using Entries = std::list<std::pair<std::uint64_t, Raster>>;
+
+    /// The most recently used first.
+    Entries entries_;
+    std::unordered_map<std::uint64_t, Entries::iterator> index_;
+    std::unordered_map<std::uint64_t, std::uint64_t> latest_;
+    std::unordered_set<std::uint64_t> asked_;
+    qsizetype bytes_ = 0;
+};
+
+}  // namespace trm

@@ -1,0 +1,183 @@
+#include "runtime/content/description.h"
+
+#include <charconv>
+
+namespace trm {
+namespace {
+
+constexpr int kMaxFrames = 99999;
+
+/// What belongs to one clip's own timeline, and so is not handed on by `after`.
+bool isTimeline(std::string_view key) {
+    static const std::set<std::string_view> keys{"keys",  "scripts", "frames", "labels", "during",
+                                                 "after", "hidden",  "ease",   "arc"};
+    return keys.contains(key);
+}
+
+std::optional<double> component(const Yaml& value, int index) {
+    if (value.isScalar() && (value.text() == "true" || value.text() == "false")) return value.flag();
+    const auto numbers = value.numbers(1, 5);
+    if (!value.isList()) return numbers[0];
+    if (std::size_t(index) >= numbers.size()) return std::nullopt;
+    return numbers[index];
+}
+
+Ease easeOf(const Yaml& values) {
+    const Yaml* name = values.find("ease");
+    if (!name) return values.find("arc") ? Ease::linear : Ease::smooth;
+    const auto ease = easeNamed(name->text());
+    if (!ease) name->fail("no ease '" + name->text() + "'");
+    return *ease;
+}
+
+}  // namespace
+
+std::pair<int, int> readFrames(const std::string& text, const Yaml& at) {
+    const char* end = text.data() + text.size();
+    int first = 0;
+    const char* next = std::from_chars(text.data(), end, first).ptr;
+    int last = first;
+    if (next + 1 < end && *next == '-') next = std::from_chars(next + 1, end, last).ptr;
+    if (next != end || first < 1 || last < first || last > kMaxFrames) {
+        at.fail("'" + text + "' is not a frame like 12 or a range like 12-30");
+    }
+    return {first, last};
+}
+
+void readColors(Palette& palette, const Yaml& colors) {
+    for (const auto& [name, color] : colors.entries()) palette[name] = color.color();
+}
+
+Description::Description(Library& library, const Yaml& value, const std::string& folder, const std::string& name)
+    : library_(library), where_(value.where()) {
+    if (value.isNull()) {
+        use(name, folder, value);
+    } else {
+        extend(value, folder);
+    }
+}
+
+Description::Description(Library& library, const std::string& folder, const std::string& drawing)
+    : library_(library), where_("content/" + folder) {
+    use(drawing, folder, Yaml::parse("", where_, 1));
+}
+
+void Description::use(const std::string& name, const std::string& folder, const Yaml& at) {
+    if (library_.meansDrawing(folder, name)) {
+        invented_.push_back(std::make_shared<Yaml>(at.saying(name)));
+        fields_.push_back({"draw", invented_.back().get(), folder});
+        return;
+    }
+    const Library::Source base = library_.source(folder, name);
+    if (!base.yaml) at.fail("no clip or drawing '" + name + "'");
+    const Library::Reading reading(library_, *base.yaml);
+    extend(*base.yaml, base.folder);
+}
+
+void Description::extend(const Yaml& value, const std::string& folder) {
+    if (value.isScalar()) return use(value.text(), folder, value);
+    if (const Yaml* base = value.find("like")) use(base->text(), folder, *base);
+    for (const auto& entry : value.entries()) {
+        if (entry.key != "like") fields_.push_back({entry.key, &entry.value, folder});
+    }
+}
+
+bool Description::has(std::string_view key) const {
+    return std::ranges::find(fields_, key, &Field::key) != fields_.end();
+}
+
+const Description::Field* Description::take(std::string_view key) {
+    const auto found = std::ranges::find(fields_.rbegin(), fields_.rend(), key, &Field::key);
+    if (found == fields_.rend()) return nullptr;
+    read_.emplace(key);
+    return &*found;
+}
+
+std::vector<Description::Field> Description::takeAll(std::string_view key) {
+    read_.emplace(key);
+    std::vector<Field> all;
+    std::ranges::copy_if(fields_, std::back_inserter(all), [key](const Field& field) { return field.key == key; });
+    return all;
+}
+
+const std::vector<Description::Moment>& Description::moments() {
+    if (moments_) return *moments_;
+    moments_.emplace();
+    if (const Field* keys = take("keys")) {
+        for (const auto& [frames, values] : keys->value->entries()) {
+            const auto [begin, end] = readFrames(frames, values);
+            moments_->push_back({begin, end, end > begin, &values, keys->folder});
+        }
+    }
+    std::ranges::stable_sort(*moments_, {}, &Moment::begin);
+    return *moments_;
+}
+
+NumberTrack Description::numbers(std::initializer_list<std::pair<std::string_view, int>> properties, double plain,
+                                 bool hops) {
+    std::optional<double> start;
+    for (const Field& field : fields_) {
+        for (const auto& [property, index] : properties) {
+            if (field.key != property) continue;
+            read_.emplace(property);
+            if (const auto value = component(*field.value, index)) start = value;
+        }
+    }
+    NumberTrack track;
+    if (start) track.add({1, *start});
+    for (const Moment& moment : moments()) {
+        for (const auto& [property, index] : properties) {
+            const Yaml* given = moment.values->find(property);
+            const auto value = given ? component(*given, index) : std::nullopt;
+            if (!value) continue;
+            timeable_.emplace(property);
+            if (!track.empty() && track.keys().back().frame > moment.begin) {
+                given->fail("'" + std::string(property) + "' is still changing at frame " +
+                            std::to_string(moment.begin));
+            }
+            if (moment.range) track.add({1.0 * moment.begin, track.at(moment.begin, plain)});
+            track.add({1.0 * moment.end, *value, easeOf(*moment.values), hops ? moment.values->number("arc", 0) : 0});
+        }
+    }
+    return track;
+}
+
+StepTrack<Description::Field> Description::steps(std::string_view property) {
+    StepTrack<Field> track;
+    if (const Field* field = take(property)) track.add(0, *field);
+    for (const Moment& moment : moments()) {
+        const Yaml* given = moment.values->find(property);
+        if (!given) continue;
+        timeable_.emplace(property);
+        track.add(moment.begin, {std::string(property), given, moment.folder});
+    }
+    return track;
+}
+
+void Description::follow(Description earlier) {
+    follows_ = true;
+    std::vector<Field> inherited;
+    for (const Field& field : earlier.fields_) {
+        if (!isTimeline(field.key)) inherited.push_back(field);
+    }
+    for (const Moment& moment : earlier.moments()) {
+        for (const auto& entry : moment.values->entries()) {
+            if (!isTimeline(entry.key)) inherited.push_back({entry.key, &entry.value, moment.folder});
+        }
+    }
+    fields_.insert(fields_.begin(), inherited.begin(), inherited.end());
+    invented_.insert(invented_.end(), earlier.invented_.begin(), earlier.invented_.end());
+}
+
+void Description::checkAllRead() {
+    for (const Moment& moment : moments()) {
+        for (const auto& [key, value] : moment.values->entries()) {
+            if (!timeable_.contains(key)) value.fail("'" + key + "' cannot be keyed here");
+        }
+    }
+    for (const Field& field : fields_) {
+        if (!read_.contains(field.key)) field.value->fail("'" + field.key + "' means nothing here");
+    }
+}
+
+}  // namespace trm

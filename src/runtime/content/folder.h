@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/content/yaml.h"
+
+namespace trm {
+
+/// The names defined by the YAML and SVG files of one content folder.
+///
+/// Opening a folder only cuts its files into named pieces; a piece is parsed when it is first used. That lets a menu
+/// take one icon from each of many folders at little cost.
+class Folder {
+public:
+    /// A top-level group of an SVG file, as text.
+    struct Group {
+        std::string where;
+        std::string svg;
+        /// The ids that it takes with <use>.
+        std::vector<std::string> uses;
+        /// The root's presentation attributes and the file's <defs>.
+        std::shared_ptr<const std::string> rootAttributes;
+        std::shared_ptr<const std::string> defs;
+    };
+
+    Folder(const std::filesystem::path& root, std::string name);
+
+    const std::string& name() const { return name_; }
+    std::vector<std::string> entryNames() const;
+    std::vector<std::string> groupNames();
+
+    bool hasEntry(const std::string& key) const { return entries_.contains(key); }
+    /// The value of a top-level YAML key, or null.
+    const Yaml* entry(const std::string& key);
+    const Group* group(const std::string& id);
+
+private:
+    struct Entry {
+        std::string file;
+        int line;
+        std::string text;
+        std::optional<Yaml> parsed;
+    };
+
+    void cutYaml(const std::filesystem::path& file);
+    void cutSvg(const std::filesystem::path& file);
+    std::map<std::string, Group>& groups();
+    std::string shown(const std::filesystem::path& file) const;
+
+    std::string name_;
+    std::map<std::string, Entry> entries_;
+    std::vector<std::filesystem::path> uncutSvgFiles_;
+    std::map<std::string, Group> groups_;
+};
+
+/// The whole of a file. Throws ContentError, naming it as `shownAs`.
+std::string readContentFile(const std::filesystem::path& file, const std::string& shownAs);
+
+}  // namespace trm

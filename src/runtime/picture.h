@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "runtime/color.h"
+#include "runtime/geometry.h"
+
+namespace trm {
+
+/// Pixels, and the rectangle of design units that they cover.
+class Picture {
+public:
+    /// `pixelsPerUnit` of Runtime::pixelsPerUnit() gives a picture that is sharp on the screen.
+    explicit Picture(const Rect& area, double pixelsPerUnit = 1, Color background = Color::transparent());
+
+    const Rect& area() const { return area_; }
+    double pixelsPerUnit() const { return pixelsPerUnit_; }
+    Size size() const { return size_; }
+    Matrix unitsToPixels() const;
+
+    /// Row by row, as 0xAARRGGBB with the colour premultiplied by the alpha.
+    std::vector<std::uint32_t>& pixels() { return pixels_; }
+    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    /// The colour, not premultiplied, at a point in units; transparent outside.
+    Color colorAt(Point point) const;
+
+private:
+    Rect area_;
+    double pixelsPerUnit_;
+    Size size_;
+    std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace trm

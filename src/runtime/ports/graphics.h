@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/figure.h"
+#include "runtime/picture.h"
+
+namespace trm {
+
+/// Where and how something is drawn: the map to the canvas's pixels, and the inherited colour transform.
+struct Paint {
+    Matrix matrix;
+    ColorTransform color;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    /// A figure takes its alpha as a whole: its own overlaps never show through.
+    virtual void draw(const Figure& figure, const Paint& paint) = 0;
+    virtual void draw(const Picture& picture, const Paint& paint) = 0;
+    virtual void fill(const Rect& rect, Color color, const Paint& paint) = 0;
+    virtual void pushClip(const Rect& rect, double cornerRadius, const Matrix& matrix) = 0;
+    virtual void popClip() = 0;
+};
+
+/// SVG elements: those to draw, and those that they refer to.
+struct SvgSource {
+    std::string body;
+    std::string defs;
+
+    std::uint64_t key() const {
+        return Hash(std::hash<std::string>{}(body)).add(std::hash<std::string>{}(defs)).value();
+    }
+};
+
+struct TextExtent {
+    double width = 0;
+    double height = 0;
+};
+
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+
+    /// Null when the source is not valid.
+    virtual std::shared_ptr<const Drawing> parseDrawing(const SvgSource& svg) = 0;
+    virtual TextExtent measure(const TextBlock& text) = 0;
+    /// True when the figure has ink at the point.
+    virtual bool hits(const Figure& figure, Point point) = 0;
+    /// The picture is complete when the canvas is destroyed. A canvas that is `passing` draws things that will not be
+    /// drawn like this again, so nothing is kept for it.
+    virtual std::unique_ptr<Canvas> canvasOn(Picture& picture, bool passing) = 0;
+};
+
+}  // namespace trm
