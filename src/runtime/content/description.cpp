@@ -14,6 +14,12 @@ bool isTimeline(std::string_view key) {
     return keys.contains(key);
 }
 
+/// True for a map that says where and how something is shown, but not what.
+bool onlyPlaces(const Yaml& value) {
+    const std::array kinds{"like", "after", "children", "draw", "person", "text", "fill", "tap_region", "drop_region"};
+    return value.isMap() && std::ranges::none_of(kinds, [&](const char* kind) { return value.find(kind); });
+}
+
 std::optional<double> component(const Yaml& value, int index) {
     if (value.isScalar() && (value.text() == "true" || value.text() == "false")) return value.flag();
     const auto numbers = value.numbers(1, 5);
@@ -52,9 +58,14 @@ Description::Description(Library& library, const Yaml& value, const std::string&
     : library_(library), where_(value.where()) {
     if (value.isNull()) {
         use(name, folder, value);
-    } else {
-        extend(value, folder);
+        return;
     }
+    if (onlyPlaces(value)) {
+        // With nothing of that name it is an empty clip: a holder for code to fill.
+        const Yaml* entry = library.source(folder, name).yaml;
+        if (library.meansDrawing(folder, name) || (entry && entry != &value)) use(name, folder, value);
+    }
+    extend(value, folder);
 }
 
 Description::Description(Library& library, const std::string& folder, const std::string& drawing)
