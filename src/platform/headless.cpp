@@ -9,6 +9,8 @@ Headless::Headless(const HeadlessOptions& options)
     : random(options.seed),
       graphics(options.cached),
       runtime(graphics, clock, random, options.content, options.screen),
+      audio(runtime.scheduler(), options.content / "sounds"),
+      device(options.facts, options.storage, options.installation),
       surface_({0, 0, 1.0 * options.screen.width, 1.0 * options.screen.height}) {}
 
 void Headless::frames(int count) {

@@ -3,8 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "platform/audio/silent_audio.h"
+#include "platform/device_facts.h"
+#include "platform/headless_device.h"
+#include "platform/installation.h"
 #include "platform/qt_graphics.h"
 #include "platform/seeded_random.h"
+#include "runtime/ports/platform.h"
 #include "runtime/runtime.h"
 
 class QGuiApplication;
@@ -26,13 +31,17 @@ private:
 };
 
 struct HeadlessOptions {
-    std::filesystem::path content;
+    std::filesystem::path content = installationFolder() / "content";
     Size screen{640, 1120};
     std::uint32_t seed = 1;
     bool cached = true;
+    /// Empty for a new folder that goes away with the host.
+    std::filesystem::path storage;
+    std::filesystem::path installation = installationFolder();
+    DeviceFacts facts = androidFacts();
 };
 
-/// The real runtime and the real drawing, with no window and on a virtual clock: for tools and tests.
+/// The real runtime and the real drawing, with no window or speaker and on a virtual clock: for tools and tests.
 class Headless {
 public:
     explicit Headless(const HeadlessOptions& options);
@@ -41,6 +50,10 @@ public:
     SeededRandom random;
     QtGraphics graphics;
     Runtime runtime;
+    SilentAudio audio;
+    HeadlessDevice device;
+    /// What a game is built on.
+    Platform platform{runtime, audio, device};
 
     /// Lets frames' worth of time pass. While the frame rate is 0 the time passes, at the usual rate, without them.
     void frames(int count = 1);

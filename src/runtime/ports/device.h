@@ -15,6 +15,8 @@ struct DeviceFacts {
     std::string runtimeVersion;
     /// The application's own version number.
     std::string appVersion;
+    /// "production" or "development"; empty where the application is not set up for push notifications.
+    std::string pushEnvironment = "production";
 };
 
 /// The machine, and the application's place on it.
