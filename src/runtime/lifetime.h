@@ -14,9 +14,11 @@ public:
     Lifetime& operator=(const Lifetime&) = delete;
 
     /// Wraps a callback without a result, for handing to something that may outlive the owner.
+    /// The wrapper takes exactly the arguments that the callback takes, so overloads can tell wrappers apart.
     template <class Callback>
     auto guard(Callback callback) const {
-        return [alive = watch(), callback = std::move(callback)](auto&&... arguments) mutable {
+        return [alive = watch(), callback = std::move(callback)](auto&&... arguments) mutable
+               -> decltype(void(std::declval<Callback&>()(std::forward<decltype(arguments)>(arguments)...))) {
             if (!alive.expired()) callback(std::forward<decltype(arguments)>(arguments)...);
         };
     }
