@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/pop_up_context.h"
+
 namespace trm {
 
 class Ad;
@@ -72,6 +74,8 @@ struct Services {
     std::string vNo;
     /// Appended to every share text.
     std::string shareTextBase;
+
+    operator PopUpContext() const { return {runtime, buttonManager, soundMaster_capsule, fps}; }
 };
 
 }  // namespace trm
