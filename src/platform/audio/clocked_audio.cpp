@@ -8,7 +8,6 @@
 namespace trm {
 namespace {
 
-constexpr double maxVolume = 2.5;
 /// An audible pass completes this many milliseconds early, so that a repeat is queued before the speaker runs dry.
 constexpr double seamLead = 100;
 /// How far the speaker may lag behind the clock without losing the end of a sound.
@@ -77,7 +76,7 @@ private:
             start_ = std::max(start_, tail->end);
             voice_ = std::move(tail->voice);
             voice_->setVolume(volume_);
-            voice_->repeat(offset_);
+            voice_->enqueue(offset_);
         } else if (audio_.speaker_) {
             voice_ = audio_.speaker_->play(audio_.fileOf(asset_), offset_, volume_);
         }

@@ -12,7 +12,7 @@ public:
 
     virtual void setVolume(double volume) = 0;
     /// Plays the same file once more, from `offset` milliseconds, without a gap after what is still to sound.
-    virtual void repeat(double offset) = 0;
+    virtual void enqueue(double offset) = 0;
 };
 
 /// What makes channels audible.
