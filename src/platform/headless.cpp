@@ -11,6 +11,7 @@ Headless::Headless(const HeadlessOptions& options)
       runtime(graphics, clock, random, options.content, options.screen),
       audio(runtime.scheduler(), options.content / "sounds"),
       device(options.facts, options.storage, options.installation),
+      ports(runtime, device, options.standIns),
       surface_({0, 0, 1.0 * options.screen.width, 1.0 * options.screen.height}) {}
 
 void Headless::frames(int count) {
@@ -26,7 +27,11 @@ void Headless::frames(int count) {
 void Headless::sleep(std::int64_t milliseconds) {
     const std::int64_t end = clock.now() + milliseconds;
     Scheduler& scheduler = runtime.scheduler();
-    for (auto due = scheduler.nextDue(); due && *due <= end; due = scheduler.nextDue()) {
+    const auto nextDue = [&] {
+        ports.http.settle(networkPatience);
+        return scheduler.nextDue();
+    };
+    for (auto due = nextDue(); due && *due <= end; due = nextDue()) {
         clock.advanceTo(*due);
         scheduler.runDue();
     }

@@ -9,6 +9,7 @@
 #include "platform/installation.h"
 #include "platform/qt_graphics.h"
 #include "platform/seeded_random.h"
+#include "platform/service_ports.h"
 #include "runtime/ports/platform.h"
 #include "runtime/runtime.h"
 
@@ -39,6 +40,7 @@ struct HeadlessOptions {
     std::filesystem::path storage;
     std::filesystem::path installation = installationFolder();
     DeviceFacts facts = androidFacts();
+    StandInSetup standIns;
 };
 
 /// The real runtime and the real drawing, with no window or speaker and on a virtual clock: for tools and tests.
@@ -52,8 +54,11 @@ public:
     Runtime runtime;
     SilentAudio audio;
     HeadlessDevice device;
+    ServicePorts ports;
     /// What a game is built on.
-    Platform platform{runtime, audio, device};
+    Platform platform = ports.platformWith(audio);
+    /// The virtual clock would outrun any server, so it stands still for up to this long after each request.
+    std::chrono::milliseconds networkPatience{5000};
 
     /// Lets frames' worth of time pass. While the frame rate is 0 the time passes, at the usual rate, without them.
     void frames(int count = 1);

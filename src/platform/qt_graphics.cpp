@@ -1,5 +1,6 @@
 #include "platform/qt_graphics.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -220,6 +221,12 @@ bool QtGraphics::hits(const Figure& figure, Point point) {
 
 std::unique_ptr<Canvas> QtGraphics::canvasOn(Picture& picture, bool passing) {
     return std::make_unique<QtCanvas>(picture, cached_ && !passing ? rasters_.get() : nullptr);
+}
+
+std::vector<std::uint8_t> QtGraphics::encodePng(const Picture& picture) {
+    QBuffer png;
+    imageOf(picture).save(&png, "PNG");
+    return {png.data().begin(), png.data().end()};
 }
 
 bool savePng(const Picture& picture, const std::filesystem::path& file) {

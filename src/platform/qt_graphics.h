@@ -20,6 +20,7 @@ public:
     TextExtent measure(const TextBlock& text) override;
     bool hits(const Figure& figure, Point point) override;
     std::unique_ptr<Canvas> canvasOn(Picture& picture, bool passing) override;
+    std::vector<std::uint8_t> encodePng(const Picture& picture) override;
 
 private:
     bool cached_;

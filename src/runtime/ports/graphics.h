@@ -53,6 +53,7 @@ public:
     /// The picture is complete when the canvas is destroyed. A canvas that is `passing` draws things that will not be
     /// drawn like this again, so nothing is kept for it.
     virtual std::unique_ptr<Canvas> canvasOn(Picture& picture, bool passing) = 0;
+    virtual std::vector<std::uint8_t> encodePng(const Picture& picture) = 0;
 };
 
 }  // namespace trm

@@ -10,6 +10,8 @@ struct HttpReply {
     /// 0 when no status line came.
     int status = 0;
     std::string body;
+    /// The address that answered, after any redirects.
+    std::string location;
     /// Why the transfer did not finish, or "".
     std::string error;
 

@@ -1,0 +1,112 @@
+#include "platform/web/web_page.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextFrame>
+
+#include "platform/qt_convert.h"
+
+namespace trm {
+namespace {
+
+constexpr std::size_t maxPageBytes = 64 << 10;
+constexpr int maxTags = 600;
+constexpr int maxTables = 4;
+constexpr int maxTextLength = 4000;
+constexpr std::size_t maxPictures = 8;
+constexpr int maxPictureSide = 2048;
+
+/// The engine's time grows steeply with nested tables, wide spans and giant letters.
+bool isTame(const QString& html) {
+    static const QRegularExpression table(QStringLiteral(R"(<\s*table)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression span(QStringLiteral(R"((?:col|row)span\s*=\s*(?!["']?\d["'\s/>]))"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return html.count(u'<') <= maxTags && html.count(table) <= maxTables && !html.contains(span);
+}
+
+bool hasGiantLetters(const QTextDocument& document) {
+    return std::ranges::any_of(document.allFormats(), [](const QTextFormat& format) {
+        return format.intProperty(QTextFormat::FontPixelSize) > 400 ||
+               format.doubleProperty(QTextFormat::FontPointSize) > 300;
+    });
+}
+
+}  // namespace
+
+std::unique_ptr<WebPage> WebPage::parse(const std::string& html, const std::string& address) {
+    if (html.size() > maxPageBytes) return nullptr;
+    const auto encoding = QStringConverter::encodingForHtml(html).value_or(QStringConverter::Utf8);
+    const QString text = QStringDecoder(encoding).decode(html);
+    if (!isTame(text)) return nullptr;
+
+    auto page = std::make_unique<WebPage>();
+    QFont font(QStringLiteral("Noto Sans CJK JP"));
+    font.setPixelSize(24);
+    page->setDefaultFont(font);
+    page->setDocumentMargin(0);
+    page->setUndoRedoEnabled(false);
+    page->setBaseUrl(QUrl(QString::fromStdString(address)));
+    page->setHtml(text);
+    if (page->characterCount() > maxTextLength || hasGiantLetters(*page)) return nullptr;
+    return page;
+}
+
+std::vector<std::string> WebPage::pictures() const {
+    std::vector<std::string> addresses;
+    for (const QTextFormat& format : allFormats()) {
+        if (!format.isImageFormat() || addresses.size() == maxPictures) continue;
+        const std::string address = resolve(QUrl(format.toImageFormat().name()));
+        if (std::ranges::find(addresses, address) == addresses.end()) addresses.push_back(address);
+    }
+    return addresses;
+}
+
+void WebPage::setPicture(const std::string& address, const std::string& bytes) {
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromStdString(bytes));
+    QImageReader reader(&buffer);
+    if (!QByteArrayList{"png", "jpeg", "gif"}.contains(reader.format())) return;
+    const QSize size = reader.size();
+    if (size.isEmpty() || std::max(size.width(), size.height()) > maxPictureSide) return;
+    if (QImage image = reader.read(); !image.isNull()) pictures_[address] = std::move(image);
+}
+
+void WebPage::draw(Picture& picture) {
+    setTextWidth(picture.area().width);
+    QImage image = imageOn(picture);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    // The body's colour goes on below its last line.
+    painter.fillRect(image.rect(), rootFrame()->frameFormat().background());
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setTransform(toQt(picture.unitsToPixels()));
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = toQt(picture.area());
+    context.palette.setColor(QPalette::Text, Qt::black);
+    documentLayout()->draw(&painter, context);
+}
+
+std::string WebPage::linkAt(Point point) const {
+    const QString link = documentLayout()->anchorAt(toQt(point));
+    return link.isEmpty() ? "" : resolve(QUrl(link));
+}
+
+QVariant WebPage::loadResource(int type, const QUrl& name) {
+    if (type != ImageResource) return QString();
+    if (const auto found = pictures_.find(resolve(name)); found != pictures_.end()) return found->second;
+    // Given no picture at all, Qt would try the name as a local file.
+    QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::transparent);
+    return blank;
+}
+
+std::string WebPage::resolve(const QUrl& link) const {
+    return baseUrl().resolved(link).toEncoded().toStdString();
+}
+
+}  // namespace trm

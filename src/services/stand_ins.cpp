@@ -1,0 +1,24 @@
+#include "services/stand_ins.h"
+
+#include "framework/settings.h"
+
+namespace trm {
+
+StandInSetup standInSetup(const Settings& settings) {
+    const auto& ids = settings.extensions;
+    return {.ids = {.ads = ids.ads,
+                    .analytics = ids.analytics,
+                    .attribution = ids.attribution,
+                    .gameAnalytics = ids.gameAnalytics,
+                    .shareAndroid = ids.shareAndroid,
+                    .shareIos = ids.shareIos},
+            .ads = {.fill = settings.ads.fill,
+                    .video = "ui/ads/video",
+                    .interstitial = "ui/ads/interstitial",
+                    .banner = "ui/ads/banner",
+                    .native = "ui/ads/native",
+                    .nativeArea = {20, 310, 600, 500}},
+            .pushEnvironment = settings.device.pushEnvironment};
+}
+
+}  // namespace trm
