@@ -9,7 +9,8 @@ Windowed::Windowed(const WindowedOptions& options)
       runtime_(graphics_, clock_, random_, options.content, options.screen.value_or(GameWindow::phoneSize())),
       device_(options.facts, options.storage),
       speaker_(OpenAlSpeaker::open(runtime_.scheduler())),
-      audio_(runtime_.scheduler(), options.content / "sounds", speaker_.get()) {
+      audio_(runtime_.scheduler(), options.content / "sounds", speaker_.get()),
+      ports_(runtime_, device_, options.standIns) {
     alarm_.setSingleShot(true);
     alarm_.setTimerType(Qt::PreciseTimer);
     alarm_.callOnTimeout([this] { turn(); });

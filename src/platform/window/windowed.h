@@ -10,6 +10,7 @@
 #include "platform/installation.h"
 #include "platform/qt_graphics.h"
 #include "platform/seeded_random.h"
+#include "platform/service_ports.h"
 #include "platform/window/frame_loop.h"
 #include "platform/window/game_window.h"
 #include "platform/window/qt_device.h"
@@ -25,6 +26,7 @@ struct WindowedOptions {
     /// Empty for the system's folder for the application's data.
     std::filesystem::path storage;
     DeviceFacts facts = androidFacts();
+    StandInSetup standIns;
 };
 
 /// The platform that a player meets: a window, the speaker and the real clock. It runs in Qt's event loop.
@@ -49,7 +51,8 @@ private:
     QtDevice device_;
     std::unique_ptr<OpenAlSpeaker> speaker_;
     ClockedAudio audio_;
-    Platform platform_{runtime_, audio_, device_};
+    ServicePorts ports_;
+    Platform platform_ = ports_.platformWith(audio_);
 
     GameWindow window_{runtime_};
     FrameLoop loop_{runtime_};
