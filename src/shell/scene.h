@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "framework/my_click_manager.h"
 #include "runtime/clip.h"
 #include "shell/scene_id.h"
 #include "shell/services.h"
@@ -11,7 +12,7 @@ namespace trm {
 /// A screen of the game. Only the scene controller makes, starts and destroys one.
 ///
 /// A scene may get _remove() without ever having started. Its tear-down is its destructor.
-class IFScene : public Clip {
+class IFScene : public Clip, public WholeScreen {
 public:
     /// The cover starts to open over the new scene.
     virtual void _start() = 0;

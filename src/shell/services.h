@@ -62,6 +62,8 @@ struct Services {
     TamselAnalytics& tamselAnalytics;
     TamselTool& tamselTool;
 
+    /// True while the application is suspended.
+    bool& chudanFlg;
     /// The frame rate while the game runs.
     int fps = 24;
     /// The visible area, in design units.

@@ -17,6 +17,10 @@ struct DeviceFacts {
     std::string appVersion;
     /// "production" or "development"; empty where the application is not set up for push notifications.
     std::string pushEnvironment = "production";
+
+    bool isIos() const { return manufacturer.find("iOS") != std::string::npos; }
+    bool isAndroid() const { return manufacturer.find("Android") != std::string::npos; }
+    bool isWindows() const { return os.find("Windows") != std::string::npos; }
 };
 
 /// The machine, and the application's place on it.

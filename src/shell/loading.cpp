@@ -1,0 +1,32 @@
+#include "shell/loading.h"
+
+#include "framework/my_funcs.h"
+
+namespace trm {
+
+Loading::Loading(Runtime& runtime) : Clip(runtime, "ui/shell/Loading") {
+    onCall("call_opened", [this] {
+        MyFuncs::childStop(*this);
+        removeFromParent();
+    });
+}
+
+void Loading::close(bool interstitialNotice) {
+    runtime().root().add(*this);
+    clip("_in").gotoAndStop(interstitialNotice ? 2 : 1);
+    node("_in._in").setVisible(!interstitialNotice);
+    if (interstitialNotice) {
+        clip("_in.cm_inter").start();
+    } else {
+        clip("_in._in").start();
+        clip("_in._in.hr").start();
+    }
+    start();
+}
+
+void Loading::hold() {
+    runtime().root().add(*this);
+    gotoAndStop(FRAME_HELD);
+}
+
+}  // namespace trm
