@@ -30,13 +30,8 @@ std::string withLineFeeds(const std::string& text) {
     return MyFuncs::replaceAll(MyFuncs::replaceAll(text, "\r\n", "\n"), "\r", "\n");
 }
 
-/// Empty while no server is set.
 std::string address(const AppLinks& app, const std::string& path) {
-    return app.domain.empty() ? "" : "http://" + app.domain + path;
-}
-
-std::string percentEncoded(const std::string& text) {
-    return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();
+    return serverAddress(app.domain, path);
 }
 
 std::string appLine(const AppLinks& app) {
@@ -123,6 +118,14 @@ Picture movieClipToBitmapData(const Runtime& runtime, const Node& clip, const Re
 
 bool checkJP(const Device& device) {
     return device.facts().language == "ja";
+}
+
+std::string serverAddress(const std::string& host, const std::string& path) {
+    return host.empty() ? "" : "http://" + host + path;
+}
+
+std::string percentEncoded(const std::string& text) {
+    return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();
 }
 
 void webOpen(Device& device, const std::string& url) {

@@ -49,6 +49,9 @@ Picture movieClipToBitmapData(const Runtime& runtime, const Node& clip, const Re
 
 /// True when the device speaks Japanese.
 bool checkJP(const Device& device);
+/// A path on one of the maker's servers. Empty while the host is not set.
+std::string serverAddress(const std::string& host, const std::string& path);
+std::string percentEncoded(const std::string& text);
 /// Opens the address in the system's browser. An empty address and a failure are ignored.
 void webOpen(Device& device, const std::string& url);
 

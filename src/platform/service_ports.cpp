@@ -10,7 +10,7 @@ ServicePorts::ServicePorts(Runtime& runtime, Device& device, const StandInSetup&
       webViews(runtime, http),
       smallFiles(device.storageFolder() / "stores"),
       extensions(runtime, device.facts(), setup),
-      push(runtime.scheduler(), setup.pushEnvironment),
+      push(runtime.scheduler(), device.facts().pushEnvironment),
       runtime_(runtime),
       device_(device) {}
 

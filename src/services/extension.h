@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "runtime/ports/extensions.h"
+#include "services/json.h"
 
 namespace trm {
 
@@ -19,6 +19,8 @@ ExtensionPlatform extensionPlatform(const DeviceFacts& facts);
 
 std::string toText(const ExtensionValue& value);
 bool toBoolean(const ExtensionValue& value);
+/// Cut toward zero; 0 unless the text is a number.
+int toInteger(const std::string& text);
 
 /// The JSON object in a status event's level text.
 struct StatusMessage {
@@ -26,9 +28,11 @@ struct StatusMessage {
     static std::optional<StatusMessage> parse(const std::string& level);
 
     /// 0 when the message has no numeric "what".
-    int what = 0;
-    /// Every member, as text.
-    std::map<std::string, std::string> members;
+    int what() const { return toInteger(text("what")); }
+    /// "" when the member is absent.
+    std::string text(const std::string& key) const;
+
+    JsonMembers members;
 };
 
 /// What the wrappers of the native extensions share. A missing extension is no error: calls then go nowhere.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ class SmallFiles;
 class LocalStore {
 public:
     LocalStore(SmallFiles& files, std::string name);
+    ~LocalStore();
 
     /// An absent field, or one of another type, reads as 0, nothing, or an empty list.
     int number(const std::string& field) const;
@@ -25,10 +27,11 @@ public:
     void flush();
 
 private:
+    struct Data;
+
     SmallFiles& files_;
     std::string name_;
-    /// A JSON object.
-    std::string data_;
+    std::unique_ptr<Data> data_;
 };
 
 }  // namespace trm

@@ -17,8 +17,7 @@ StandInSetup standInSetup(const Settings& settings) {
                     .interstitial = "ui/ads/interstitial",
                     .banner = "ui/ads/banner",
                     .native = "ui/ads/native",
-                    .nativeArea = {20, 310, 600, 500}},
-            .pushEnvironment = settings.device.pushEnvironment};
+                    .nativeArea = {20, 310, 600, 500}}};
 }
 
 }  // namespace trm

@@ -20,7 +20,7 @@ StandInExtensions::StandInExtensions(Runtime& runtime, const DeviceFacts& device
             {setup.ids.shareIos, &shareIos}} {
     byId_.erase("");
     // Its configuration holds keys for Android only.
-    gameAnalytics.answers["start"] = device.manufacturer.find("Android") != std::string::npos;
+    gameAnalytics.answers["start"] = device.isAndroid();
     shareIos.answers["isSupported"] = true;
 }
 

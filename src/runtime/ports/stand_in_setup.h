@@ -7,7 +7,7 @@
 
 namespace trm {
 
-/// What a game tells a platform that has only stand-ins for the native extensions and for push.
+/// What a game tells a platform that has only stand-ins for the native extensions.
 struct StandInSetup {
     /// An extension with an empty id does not exist.
     struct Ids {
@@ -31,8 +31,6 @@ struct StandInSetup {
         /// Where the native ad goes, in design units, when the call names no place.
         Rect nativeArea;
     } ads;
-
-    std::string pushEnvironment;
 };
 
 }  // namespace trm

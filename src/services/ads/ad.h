@@ -70,9 +70,10 @@ private:
 
     void makeWebView();
     void disposeWebView();
+    void moveTo(int x, int y, int w, int h);
     void show();
-    void hide();
-    void park();
+    void hide() { moveTo(adX, -2000, adW, adH); }
+    void park() { moveTo(-1000, -1000, url_width, url_height); }
     void withdraw();
     void fail();
     void place();

@@ -112,6 +112,7 @@ private:
     std::string pageAddress(std::string_view file, const std::string& extraKeys) const;
     Ad& add(std::string_view file, const std::string& extraKeys, int width, int height);
     Ad& addParked(std::string_view file, const std::string& extraKeys, int width, int height);
+    void holdResume(bool hold);
 
     const ServiceContext& context_;
     TamselAdManager& publisher_;

@@ -40,6 +40,7 @@ private:
     enum class Change { none, listen, off };
 
     void play_loop();
+    void listenForTouches();
     bool open(bool idle);
     void _tap();
 

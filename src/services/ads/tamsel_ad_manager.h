@@ -52,6 +52,12 @@ public:
     bool nativeAdSwitch = true;
 
 private:
+    struct VideoRequest {
+        std::function<void(bool)> onAdViewedFunction;
+        std::function<void()> onVideoAdPlayFailedFunction;
+        std::weak_ptr<const void> owner;
+    };
+
     void save_first_launch();
     void initAdsId();
     /// Counts a failed load, and answers whether to load again.
@@ -59,6 +65,7 @@ private:
 
     void initBanner();
     void initIntersitial();
+    void listenForIntersitialEnd();
     void loadIntersitial();
     void intersitialCloseCallback();
 
@@ -91,8 +98,7 @@ private:
     std::string currentRewardId;
 
     std::function<void()> onInterAdsCloseCallback;
-    std::function<void(bool)> onAdViewedFunction;
-    std::function<void()> onVideoAdPlayFailedFunction;
+    VideoRequest video_;
     int bannerRetryCount = AdRetryCountMax;
     int intersitialRetryCount = AdRetryCountMax;
     int rewardRetryCount = AdRetryCountMax;

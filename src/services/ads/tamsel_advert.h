@@ -108,8 +108,10 @@ private:
     /// The same, with a line in the trace on Android. `detail` never holds an id of the account.
     ExtensionValue sendTraced(std::string_view operation, std::string_view call, const ExtensionArguments& arguments,
                               const std::string& detail = "");
-    /// The arguments, where the device is an Android one; else none.
-    ExtensionArguments androidOnly(ExtensionArguments arguments) const;
+    bool onAndroid() const { return extension_.platform() == ExtensionPlatform::android; }
+    ExtensionArguments byPlatform(const ExtensionArguments& ios, const ExtensionArguments& android) const {
+        return onAndroid() ? android : ios;
+    }
 
     void nativeCallBack(const std::string& code, const std::string& level);
     void stopDisplayLink();

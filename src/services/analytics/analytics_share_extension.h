@@ -52,6 +52,7 @@ public:
     void setShareResultShowMenuView(Listener f) { fill(ShareResultShowMenuView, std::move(f)); }
 
 private:
+    ExtensionValue iosOnly(std::string_view call, const ExtensionArguments& arguments = {}) const;
     void nativeCallBack(const std::string& code, const std::string& level);
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "services/analytics/reporting_sdks.h"
+#include "services/analytics/static_string_key.h"
 #include "services/service_context.h"
 
 namespace trm {

@@ -6,6 +6,8 @@
 
 namespace trm {
 
+class Device;
+
 /// The maker's share service: through the device's extension, or else a page of the app server. The game makes none.
 class MyTweet {
 public:
@@ -26,7 +28,7 @@ private:
     void share(const std::string& message, const Picture* picture);
     bool usesAndroidExtension() const;
 
-    const ServiceContext& context_;
+    Device& device_;
     const std::string address_;
     const std::string appName_;
     const std::string appPageId_;
