@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "runtime/clip.h"
+
+namespace trm {
+
+/// A ring that grows and fades where the stage was pressed.
+class TapEffect final : public Clip {
+public:
+    static constexpr int CNT_MAX = 24;
+
+    explicit TapEffect(Runtime& runtime);
+
+    void _set();
+    void play_loop();
+    void _del() { hide(); }
+    bool _isActive() const { return visible(); }
+    /// Steps since it was set.
+    int cnt() const { return cnt_; }
+
+private:
+    void pose();
+
+    int cnt_ = 0;
+};
+
+/// The ripples of a play screen, made once and used in turn.
+class TapEffects final : public Container {
+public:
+    static constexpr int TAP_EFFECT_NUM = 10;
+
+    explicit TapEffects(Runtime& runtime);
+
+    /// Takes an idle ripple, or else the oldest one that has already been seen.
+    void rippleAt(Point point);
+    void play_loop();
+
+private:
+    std::array<TapEffect*, TAP_EFFECT_NUM> pool_{};
+};
+
+}  // namespace trm
