@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/pop_up.h"
+
+namespace trm {
+
+/// The title card that ends the opening play. Its start button wakes when the animation is over.
+class TitlePop final : public PopUp {
+public:
+    static constexpr std::string_view EVENT_SELECT = "EVENT_SELECT";
+
+    explicit TitlePop(const PopUpContext& context);
+
+    void _init() override;
+    void _open() override;
+};
+
+}  // namespace trm
