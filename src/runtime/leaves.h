@@ -11,6 +11,7 @@ class Shape final : public Node {
 public:
     Shape(Graphics& graphics, std::shared_ptr<const Figure> figure) : graphics_(graphics), figure_(std::move(figure)) {}
 
+    const std::shared_ptr<const Figure>& figure() const { return figure_; }
     void setFigure(std::shared_ptr<const Figure> figure) { figure_ = std::move(figure); }
 
 private:

@@ -10,7 +10,7 @@ constexpr int kMaxFrames = 99999;
 /// What belongs to one clip's own timeline, and so is not handed on by `after`.
 bool isTimeline(std::string_view key) {
     static const std::set<std::string_view> keys{"keys",  "scripts", "frames", "labels", "during",
-                                                 "after", "hidden",  "ease",   "arc"};
+                                                 "after", "hidden",  "ease",   "arc",    "blend"};
     return keys.contains(key);
 }
 
@@ -28,6 +28,8 @@ std::optional<double> component(const Yaml& value, int index) {
     return numbers[index];
 }
 
+}  // namespace
+
 Ease easeOf(const Yaml& values) {
     const Yaml* name = values.find("ease");
     if (!name) return values.find("arc") ? Ease::linear : Ease::smooth;
@@ -35,8 +37,6 @@ Ease easeOf(const Yaml& values) {
     if (!ease) name->fail("no ease '" + name->text() + "'");
     return *ease;
 }
-
-}  // namespace
 
 std::pair<int, int> readFrames(const std::string& text, const Yaml& at) {
     const char* end = text.data() + text.size();
@@ -68,19 +68,24 @@ Description::Description(Library& library, const Yaml& value, const std::string&
     extend(value, folder);
 }
 
+Description::Description(Library& library, std::string kind, const Field& field)
+    : library_(library), where_(field.value->where()), kind_(std::move(kind)) {
+    extend(*field.value, field.folder);
+}
+
 Description::Description(Library& library, const std::string& folder, const std::string& drawing)
     : library_(library), where_("content/" + folder) {
     use(drawing, folder, Yaml::parse("", where_, 1));
 }
 
 void Description::use(const std::string& name, const std::string& folder, const Yaml& at) {
-    if (library_.meansDrawing(folder, name)) {
+    if (kind_.empty() && library_.meansDrawing(folder, name)) {
         invented_.push_back(std::make_shared<Yaml>(at.saying(name)));
         fields_.push_back({"draw", invented_.back().get(), folder});
         return;
     }
-    const Library::Source base = library_.source(folder, name);
-    if (!base.yaml) at.fail("no clip or drawing '" + name + "'");
+    const Library::Source base = library_.source(folder, name, kind_);
+    if (!base.yaml) at.fail("no " + (kind_.empty() ? "clip or drawing" : kind_) + " '" + name + "'");
     const Library::Reading reading(library_, *base.yaml);
     extend(*base.yaml, base.folder);
 }
@@ -102,6 +107,21 @@ const Description::Field* Description::take(std::string_view key) {
     if (found == fields_.rend()) return nullptr;
     read_.emplace(key);
     return &*found;
+}
+
+const Yaml* Description::option(std::string_view key) {
+    const Field* field = take(key);
+    return field ? field->value : nullptr;
+}
+
+double Description::number(std::string_view key, double otherwise) {
+    const Yaml* value = option(key);
+    return value ? value->number() : otherwise;
+}
+
+bool Description::flag(std::string_view key, bool otherwise) {
+    const Yaml* value = option(key);
+    return value ? value->flag() : otherwise;
 }
 
 std::vector<Description::Field> Description::takeAll(std::string_view key) {

@@ -30,6 +30,8 @@ public:
 
     /// `name` is what an empty value refers to.
     Description(Library& library, const Yaml& value, const std::string& folder, const std::string& name);
+    /// An entry of a kind, like "motion walk", that the field names or describes in place.
+    Description(Library& library, std::string kind, const Field& field);
     /// A drawing, by its name alone.
     Description(Library& library, const std::string& folder, const std::string& drawing);
 
@@ -38,6 +40,10 @@ public:
     bool has(std::string_view key) const;
     /// The last value given for the key, or null.
     const Field* take(std::string_view key);
+    /// The same, without its folder.
+    const Yaml* option(std::string_view key);
+    double number(std::string_view key, double otherwise);
+    bool flag(std::string_view key, bool otherwise);
     /// Every value given for the key, the base's first.
     std::vector<Field> takeAll(std::string_view key);
     /// Lays more keys over these.
@@ -52,6 +58,9 @@ public:
     /// A property that changes at once, with the untimed value at frame 0.
     StepTrack<Field> steps(std::string_view property);
 
+    /// Allows a key in `keys` that the caller reads from moments() itself.
+    void allowTimed(std::string_view key) { timeable_.emplace(key); }
+
     /// Starts from where `earlier` ends: its untimed keys, and the last value of each timed one.
     void follow(Description earlier);
     bool follows() const { return follows_; }
@@ -63,6 +72,7 @@ private:
 
     Library& library_;
     std::string where_;
+    std::string kind_;
     std::vector<Field> fields_;
     bool follows_ = false;
     std::optional<std::vector<Moment>> moments_;
@@ -71,6 +81,8 @@ private:
     std::vector<std::shared_ptr<const Yaml>> invented_;
 };
 
+/// The ease that an entry of `keys` asks for.
+Ease easeOf(const Yaml& values);
 /// Reads "12" or "12-30" as its first and last frame.
 std::pair<int, int> readFrames(const std::string& text, const Yaml& at);
 /// Adds `colors: {name: "#rrggbb"}` to a palette.

@@ -1,6 +1,8 @@
 #include "runtime/content/leaf_reader.h"
 
 #include "runtime/clip.h"
+#include "runtime/rig/person.h"
+#include "runtime/rig/role_reader.h"
 #include "runtime/text_field.h"
 
 namespace trm {
@@ -19,10 +21,7 @@ void readShape(Description& description, Placement& placement, const Palette& pa
 }
 
 void readText(Description& description, Placement& placement) {
-    const auto option = [&](std::string_view key) {
-        const auto* field = description.take(key);
-        return field ? field->value : nullptr;
-    };
+    const auto option = [&](std::string_view key) { return description.option(key); };
     TextStyle style;
     if (const Yaml* size = option("size")) style.size = size->number();
     if (const Yaml* color = option("color")) style.color = color->color();
@@ -62,7 +61,11 @@ void readRegion(const Yaml& rect, Region::Kind kind, Placement& placement) {
 }  // namespace
 
 bool readLeaf(Description& description, Placement& placement, const Palette& palette) {
-    if (description.has("draw")) {
+    if (description.has("person")) {
+        placement.makeLeaf = [role = readRole(description, placement, palette)](Clip& holder) {
+            return std::make_unique<Person>(role, holder);
+        };
+    } else if (description.has("draw")) {
         readShape(description, placement, palette);
     } else if (description.has("text")) {
         readText(description, placement);

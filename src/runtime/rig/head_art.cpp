@@ -1,0 +1,230 @@
+#include "runtime/rig/head_art.h"
+
+namespace trm {
+namespace {
+
+constexpr double kFaceRadius = 62;
+/// Where the hair is widest.
+constexpr double kHairWaist = -2;
+
+// Features are placed as on a globe: degrees from the front, and units down from the middle.
+constexpr Point kEye{24, 11};
+constexpr Point kBrow{24, -9};
+constexpr Point kCheek{45, 28};
+constexpr Point kMouth{0, 33};
+constexpr Point kEar{90, 12};
+
+double faceRadiusAt(double y) {
+    return kFaceRadius * std::sqrt(std::max(0.0, 1 - std::pow((y - 6) / 64, 2)));
+}
+
+double hairRadiusAt(const Hair& hair, double y) {
+    const auto round = [](double share) { return std::pow(std::max(0.0, 1 - std::pow(share, 2.2)), 1 / 2.2); };
+    if (y <= kHairWaist) return hair.width * round((kHairWaist - y) / (kHairWaist - hair.top));
+    return hair.width * std::lerp(round((y - kHairWaist) / 60), 1 - 0.000012 * y * y, hair.fall);
+}
+
+Path through(const std::vector<Point>& points) {
+    Path path(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) path.lineTo(points[i]);
+    return path;
+}
+
+class HeadArt {
+public:
+    HeadArt(const Appearance& look, const HeadView& view)
+        : look_(look),
+          colors_(look.colors),
+          view_(view),
+          // Turned a little less than the body, a round face keeps both eyes in a three-quarter view.
+          facing_(snapped(view.facing - 20 * std::sin(radians(view.facing)), 2)),
+          drop_(snapped(52 * std::sin(radians(std::clamp(view.pitch, -40.0, 60.0))), 1.5)) {}
+
+    void draw(const Face& face, Parts& parts) const {
+        Figure head;
+        head.place(look_.hair.crown);
+        drawEars(head, false);
+        drawSkin(head, face);
+        drawEars(head, true);
+        if (!look_.hair.hairline.empty()) {
+            drawNearHair(head);
+            parts.push_back({Part::Layer::farHair, farHair(), view_.matrix});
+        }
+        drawPair(head, face.brows, kBrow, true);
+        for (const Piece& piece : look_.pieces) {
+            if (piece.onHead && piece.kind == Piece::Kind::flat) drawOnSurface(head, piece);
+        }
+        parts.push_back({Part::Layer::head, std::move(head), view_.matrix});
+        for (const Piece& piece : look_.pieces) {
+            if (piece.onHead && piece.kind == Piece::Kind::solid) addSolid(piece, parts);
+        }
+    }
+
+private:
+    /// Nodding slides the front of the globe down and its back up.
+    double slid(double y, double nearness, double radius) const { return y + drop_ * nearness * radius / kFaceRadius; }
+
+    Path skull() const {
+        const double chin = 9 * std::sin(radians(facing_));
+        const double r = kFaceRadius;
+        Path path({0, -56});
+        path.cubicTo({36, -56}, {r - 1, -32}, {r, 8}).cubicTo({r + 1, 40}, {36 + chin, 55}, {chin, 55});
+        return path.cubicTo({-36 + chin, 55}, {-r - 1, 40}, {-r, 8}).cubicTo({1 - r, -32}, {-36, -56}, {0, -56});
+    }
+
+    void drawOnSurface(Figure& figure, const Piece& piece) const {
+        const double radius = faceRadiusAt(piece.y);
+        const PieceView seen(piece, facing_, radius);
+        const Point at{seen.x, slid(piece.y, seen.nearness, radius * piece.out)};
+        figure.place(seen.art, Matrix::translation(at) * Matrix::scaling(seen.scaleX, 1));
+    }
+
+    void drawFeature(Figure& figure, const Art& art, Point at, bool mirror = false) const {
+        drawOnSurface(
+            figure, {.art = art, .kind = Piece::Kind::flat, .around = at.x, .y = at.y, .out = 0.94, .mirror = mirror});
+    }
+
+    void drawPair(Figure& figure, const Art& art, Point at, bool mirror) const {
+        drawFeature(figure, art, at);
+        drawFeature(figure, art, {-at.x, at.y}, mirror);
+    }
+
+    void drawEars(Figure& figure, bool near) const {
+        for (const double side : {1.0, -1.0}) {
+            const double angle = radians(side * kEar.x + facing_);
+            if ((std::cos(angle) > 0.3) != near) continue;
+            const Point at{std::sin(angle) * (kFaceRadius + (near ? -3 : 1)), kEar.y};
+            const double back = near ? -side : std::copysign(1.0, at.x);
+            if (near) {
+                // Open towards the face, so that it grows out of the cheek.
+                const double rim = -back * std::copysign(1.0, std::cos(radians(facing_)) + 0.75);
+                Path ear(at + Point{-2 * rim, -9});
+                ear.cubicTo(at + Point{14 * rim, -17}, at + Point{15 * rim, 14}, at + Point{-2 * rim, 10});
+                outlined(figure, ear, colors_.skin, colors_.ink);
+            } else {
+                outlined(figure, Path::ellipse(at, 9.5, 11.5), colors_.skin, colors_.ink);
+                figure.fill(Path::ellipse(at + Point{2.5 * back, 0}, 3, 5), colors_.skin.shade());
+            }
+        }
+    }
+
+    void drawSkin(Figure& figure, const Face& face) const {
+        const Path outline = skull();
+        figure.fill(outline, colors_.skin).beginClip(outline);
+        if (std::abs(facing_) < 115) figure.place(face.wash, Matrix::translation({14 * std::sin(radians(facing_)), 0}));
+        if (!look_.hair.hairline.empty()) {
+            figure.fill(through(hairOutline(0)).mapped(Matrix::translation({1, 6})), Color::rgb(0xc8643c, 46));
+        }
+        drawPair(figure, face.cheeks, kCheek, false);
+        for (const Piece& piece : look_.pieces) {
+            if (piece.onHead && piece.kind == Piece::Kind::print) drawOnSurface(figure, piece);
+        }
+        const bool shut = view_.eyesShut && face.shutEyes;
+        drawPair(figure, shut ? face.shutEyes : face.eyes, kEye, face.mirrorEyes);
+        // In profile the mouth is drawn on the near cheek, where it can be read.
+        const double aside = -std::copysign(std::clamp(std::abs(facing_) - 40, 0.0, 30.0) * 0.6, facing_);
+        drawFeature(figure, view_.mouthOpen && face.openMouth ? face.openMouth : face.mouth, {aside, kMouth.y});
+        figure.endClip().stroke(outline, colors_.ink, kOutline);
+        drawNose(figure);
+    }
+
+    void drawNose(Figure& figure) const {
+        if (std::abs(facing_) < 58 || std::abs(facing_) > 100) return;
+        const Matrix place =
+            Matrix::translation({0, std::min(drop_, 6.0)}) * Matrix::scaling(std::copysign(1.0, facing_), 1);
+        figure.fill(Path::ellipse({60, 19}, 5.5, 6).mapped(place), colors_.skin);
+        figure.stroke(Path({62, 11}).cubicTo({63, 15}, {72, 22}, {60, 26}).mapped(place), colors_.ink, kOutline);
+    }
+
+    /// The hairline from the left edge of the head to the right, on the near (0) or the far (180) side.
+    std::vector<Point> hairline(double side) const {
+        std::vector<Point> round;
+        for (const double lap : {-360.0, 0.0, 360.0}) {
+            const double turn = lap + std::remainder(facing_ + side, 360);
+            for (const Point point : look_.hair.hairline) round.push_back({point.x + turn, point.y});
+        }
+        const auto last = std::ranges::find_if(round, [](Point p) { return p.x >= 90; });
+        auto first = last;
+        while (first->x > -90) --first;
+        const auto cut = [](Point outside, Point inside, double x) {
+            return outside + (inside - outside) * ((x - outside.x) / (inside.x - outside.x));
+        };
+        std::vector<Point> line(first, last + 1);
+        line.front() = cut(*first, *(first + 1), -90);
+        line.back() = cut(*last, *(last - 1), 90);
+        const double toward = side == 0 ? 1 : -1;
+        for (Point& point : line) {
+            const double radius = hairRadiusAt(look_.hair, point.y);
+            const double angle = radians(point.x);
+            point = {toward * radius * std::sin(angle), slid(point.y, toward * std::cos(angle), radius)};
+        }
+        return line;
+    }
+
+    /// The hairline, and from its end over the top of the head back to its beginning.
+    std::vector<Point> hairOutline(double side) const {
+        constexpr int steps = 24;
+        std::vector<Point> points = hairline(side);
+        const Point first = points.front();
+        const Point last = points.back();
+        const auto edge = [&](Point end, int step) {
+            const double y = std::lerp(look_.hair.top, end.y, std::pow(1.0 * step / steps, 2.2));
+            return Point{std::copysign(hairRadiusAt(look_.hair, y), end.x), y};
+        };
+        for (int step = steps - 1; step > 0; --step) points.push_back(edge(last, step));
+        for (int step = 0; step <= steps; ++step) points.push_back(edge(first, step));
+        return points;
+    }
+
+    Figure farHair() const {
+        Figure figure;
+        return outlined(figure, through(hairOutline(180)), colors_.hair.shade().shade(), colors_.ink);
+    }
+
+    void drawNearHair(Figure& figure) const {
+        const Hair& hair = look_.hair;
+        const std::vector<Point> line = hairline(0);
+        const Path outline = through(hairOutline(0));
+        if (hair.crown) {
+            figure.fill(outline, colors_.hair);
+        } else {
+            // The light comes from the upper left, and leaves a crescent of shade.
+            const double lowest = std::ranges::max(line, {}, &Point::y).y;
+            const double height = std::max(lowest, 30.0) - hair.top;
+            figure.fill(outline, colors_.hair.shade()).beginClip(outline);
+            figure.fill(Path::ellipse({-12, hair.top + height * 0.4}, hair.width + 2, height * 0.58), colors_.hair);
+            figure.endClip();
+        }
+        const Matrix gloss = Matrix::translation({0, hair.top + 68});
+        figure.stroke(Path({-47, -38}).quadTo({-38, -51}, {-22, -55}).mapped(gloss), colors_.hair.highlight(), 6);
+        figure.stroke(Path({-11, -57}).lineTo({-7, -57.3}).mapped(gloss), colors_.hair.highlight(), 6);
+        figure.stroke(hair.crown ? through(line) : outline, colors_.ink, kOutline);
+    }
+
+    void addSolid(const Piece& piece, Parts& parts) const {
+        const double radius = std::max(hairRadiusAt(look_.hair, piece.y), 20.0);
+        const PieceView seen(piece, facing_, radius);
+        if (!seen.art) return;
+        const Matrix matrix = Matrix::translation({seen.x, slid(piece.y, seen.nearness, radius * piece.out)}) *
+                              Matrix::rotation(snapped(std::clamp(view_.trail * piece.swing, -50.0, 50.0), 2)) *
+                              Matrix::scaling(seen.scaleX, 1);
+        const auto layer = !seen.behind    ? Part::Layer::onHead
+                           : piece.y < -30 ? Part::Layer::behindHead
+                                           : Part::Layer::behindAll;
+        parts.push_back({layer, Figure().place(seen.art), view_.matrix * matrix});
+    }
+
+    const Appearance& look_;
+    const Colors& colors_;
+    const HeadView& view_;
+    double facing_;
+    double drop_;
+};
+
+}  // namespace
+
+void drawHead(const Appearance& look, const Face& face, const HeadView& view, Parts& parts) {
+    HeadArt(look, view).draw(face, parts);
+}
+
+}  // namespace trm

@@ -1,0 +1,146 @@
+#include "runtime/rig/person.h"
+
+#include "runtime/animator.h"
+#include "runtime/clip.h"
+#include "runtime/content/clip_def.h"
+#include "runtime/leaves.h"
+#include "runtime/rig/body_art.h"
+#include "runtime/rig/head_art.h"
+
+namespace trm {
+namespace {
+
+/// How long the head and the hair take to follow the body.
+constexpr double kLagFrames = 2;
+
+bool isBody(const Part& part) {
+    return part.layer != Part::Layer::shadow && part.layer != Part::Layer::mark;
+}
+
+Part shadowOf(const Skeleton& bones, const Stance& stance, const Build& build) {
+    const double head = bones.whole.map(bones.headCenter).x;
+    const double lying = std::abs(std::sin(radians(stance.pose[kTopple])));
+    const double radius =
+        (build.width + 20 + lying * std::abs(head) / 2) / (1 + std::max(0.0, stance.pose[kLift]) / 150);
+    const Point center{std::lerp(bones.hips.x / 2, head / 2, lying), 0};
+    return {Part::Layer::shadow, Figure().fill(Path::ellipse({}, snapped(radius, 2), 11), Color::rgb(0x4a3632, 44)),
+            Matrix::translation(center)};
+}
+
+/// A mark is a clip of drawings round the middle of the head. It plays without scripts, and repeats from its label
+/// "loop" if it has one. `side` is -1 to have it on the left.
+void addMark(const ClipDef& mark, double elapsed, Graphics& graphics, const Matrix& head, double side, Parts& parts) {
+    int frame = 1 + int(elapsed);
+    if (const auto loop = mark.labels.find("loop"); loop != mark.labels.end() && frame > mark.frames) {
+        frame = loop->second + (frame - loop->second) % (mark.frames + 1 - loop->second);
+    }
+    for (const Placement& child : mark.children) {
+        Shape shape(graphics, nullptr);
+        Animator::dress(shape, child);
+        Animator::pose(shape, child, frame, int(elapsed));
+        if (!child.existsAt(std::min(frame, mark.frames)) || !shape.drawn()) continue;
+        // What is written, like a question mark, changes sides without being mirrored.
+        const Matrix flip = Matrix::scaling(side, 1);
+        const Matrix upright = mark.labels.contains("upright") ? flip : Matrix{};
+        parts.push_back({Part::Layer::mark, *shape.figure(), head * flip * shape.matrix() * upright, shape.alpha()});
+    }
+}
+
+}  // namespace
+
+const Parts& Person::parts() const {
+    const double frame = holder_.currentFrame();
+    const PersonTime time{frame, frame + holder_.restedFrames(), 1.0 * holder_.age()};
+    const auto held = heldAt(frame);
+    if (parts_.empty() || time != partsTime_ || held != partsHeld_) {
+        parts_ = assemble(time, held);
+        partsTime_ = time;
+        partsHeld_ = held;
+    }
+    return parts_;
+}
+
+std::array<const Held*, 3> Person::heldAt(double frame) const {
+    std::array<const Held*, 3> held{};
+    for (std::size_t slot = 0; slot < held.size(); ++slot) {
+        const Held* thing = role_->held[slot].at(frame);
+        if (thing && thing->art && (thing->shownWith.empty() || holder_.node(thing->shownWith).drawn()))
+            held[slot] = thing;
+    }
+    return held;
+}
+
+Parts Person::assemble(const PersonTime& time, const std::array<const Held*, 3>& held) const {
+    const Role& role = *role_;
+    const Appearance& look = *role.appearance.at(time.frame);
+    const Matrix fromHolder = matrix().inverted().value_or(Matrix{});
+    const Stance stance = role.stanceAt(time);
+    const Skeleton bones(stance, look.build, fromHolder);
+    Parts parts;
+    drawBody(look, stance, bones, held, parts);
+
+    if (role.only == Role::Only::arms) {
+        std::erase_if(parts, [](const Part& part) { return !part.isArm; });
+    } else {
+        const PersonTime before = time.earlier(kLagFrames);
+        const Skeleton earlier(role.stanceAt(before), look.build, fromHolder);
+        const Point moved = bones.whole.map(bones.headCenter) - earlier.whole.map(earlier.headCenter) +
+                            role.placeAt(time.frame) - role.placeAt(before.frame);
+        const double roll = snapped(std::lerp(bones.headRoll, earlier.headRoll, 0.6), 1);
+        const Matrix size = Matrix::scaling(look.build.head);
+        const HeadView view{bones.whole * Matrix::translation(bones.headCenter) * Matrix::rotation(roll) * size,
+                            stance.headFacing,
+                            std::lerp(bones.headPitch, earlier.headPitch, 0.6),
+                            1.3 * moved.x + 0.8 * moved.y * std::sin(radians(stance.headFacing)) - 0.8 * roll,
+                            stance.pose[kEyelids] > 0.5 || role.blinksAt(time),
+                            stance.pose[kMouth] > 0.5};
+        const auto& [faceSince, face] = role.face.keys()[role.face.indexAt(time.frame)];
+        drawHead(look, face, view, parts);
+        if (role.shadow) parts.push_back(shadowOf(bones, stance, look.build));
+
+        const int keyed = role.mark.indexAt(time.frame);
+        const bool own = keyed >= 0 && role.mark.keys()[keyed].value;
+        if (const auto& mark = own ? *role.mark.keys()[keyed].value : face.mark) {
+            const double since = own ? role.mark.keys()[keyed].frame : faceSince;
+            addMark(*mark, since < 1 ? mark->frames * 1.25 + time.age : time.running - since,
+                    holder_.runtime().graphics(), Matrix::translation(view.matrix.map(Point{})) * size,
+                    stance.facing > 10 ? -1 : 1, parts);
+        }
+    }
+    std::ranges::stable_sort(parts, {}, &Part::layer);
+    return parts;
+}
+
+void Person::paintContent(Canvas& canvas, const Paint& paint) const {
+    // On a whole pixel, the parts' rasters keep their distances while the person travels.
+    Matrix origin = paint.matrix;
+    origin.tx = std::round(origin.tx);
+    origin.ty = std::round(origin.ty);
+    // Half transparent, the body is drawn as one figure, or its parts would show through each other.
+    const bool ghostly = paint.color.alphaMultiplier < 1;
+    Figure body;
+    for (const Part& part : parts()) {
+        if (ghostly && part.layer != Part::Layer::mark) {
+            body.append(part.figure, part.matrix);
+        } else {
+            canvas.draw(part.figure,
+                        {origin * part.matrix, paint.color * ColorTransform{.alphaMultiplier = part.alpha}});
+        }
+    }
+    if (ghostly) canvas.draw(body, {origin, paint.color});
+}
+
+Rect Person::contentBounds(const Matrix& matrix) const {
+    Rect all;
+    for (const Part& part : parts()) all = all.united((matrix * part.matrix).map(part.figure.bounds()));
+    return all;
+}
+
+bool Person::contentCovers(Point local) const {
+    return std::ranges::any_of(parts(), [&](const Part& part) {
+        const auto inverse = part.matrix.inverted();
+        return isBody(part) && inverse && holder_.runtime().graphics().hits(part.figure, inverse->map(local));
+    });
+}
+
+}  // namespace trm

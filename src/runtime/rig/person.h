@@ -1,0 +1,33 @@
+#pragma once
+
+#include "runtime/node.h"
+#include "runtime/rig/part.h"
+#include "runtime/rig/role.h"
+
+namespace trm {
+
+/// A member of the cast: one leaf, drawn from the rig as a function of its holder's frame.
+class Person final : public Node {
+public:
+    /// The holder owns its people, and so outlives them.
+    Person(std::shared_ptr<const Role> role, const Clip& holder) : role_(std::move(role)), holder_(holder) {}
+
+    /// From the back to the front, as they are at this moment.
+    const Parts& parts() const;
+
+private:
+    void paintContent(Canvas& canvas, const Paint& paint) const override;
+    Rect contentBounds(const Matrix& matrix) const override;
+    bool contentCovers(Point local) const override;
+
+    std::array<const Held*, 3> heldAt(double frame) const;
+    Parts assemble(const PersonTime& time, const std::array<const Held*, 3>& held) const;
+
+    std::shared_ptr<const Role> role_;
+    const Clip& holder_;
+    mutable Parts parts_;
+    mutable PersonTime partsTime_;
+    mutable std::array<const Held*, 3> partsHeld_{};
+};
+
+}  // namespace trm
