@@ -24,10 +24,9 @@ PopUp::PopUp(const PopUpContext& context, std::string_view symbol, double openSe
       openSec_(openSec),
       closeSec_(closeSec),
       fadeType_(fadeType),
-      stdPosition_(stdPosition) {
-    Region& backing = emplace<Region>(kBacking, Region::Kind::tap);
-    backing.setName("backing");
-    insert(backing, 0);
+      stdPosition_(stdPosition),
+      backing_(emplace<Region>(kBacking, Region::Kind::tap)) {
+    insert(backing_, 0);
     hide();
     setX(kParkingX);
 }

@@ -21,7 +21,7 @@ struct ButtonStyle {
 
 /// A clip laid over a scene that is closed, opening, open or closing, with an optional fade and slide.
 ///
-/// Behind its art lies `backing`, a transparent region that takes every touch on the screen for as long as the pop-up
+/// Behind its art lies its backing, a transparent region that takes every touch on the screen for as long as the pop-up
 /// shows. One that lets the player go on playing hides it.
 class PopUp : public Clip {
 public:
@@ -81,7 +81,7 @@ protected:
     void stayActiveWhileClosing() { activeWhileClosing_ = true; }
     void playSE(SOUND_ID id) const;
     ButtonManager& buttonManager() const { return context_.buttonManager; }
-    Node& backing() const { return node("backing"); }
+    Node& backing() const { return backing_; }
 
 private:
     bool fades(FadeType direction) const { return fadeType_ == FADE_TYPE_ALL || fadeType_ == direction; }
@@ -93,6 +93,7 @@ private:
     double closeSec_;
     FadeType fadeType_;
     Point stdPosition_;
+    Node& backing_;
     Stat stat_ = STAT_CLOSED;
     int fadeCnt_ = 0;
     /// The slide point of the _open or _close under way.
