@@ -1,0 +1,75 @@
+#include "play/result_pop.h"
+
+#include "data/situation_custom_pro.h"
+#include "data/states_manager.h"
+#include "framework/frame_counter.h"
+#include "services/ads/ad.h"
+#include "services/ads/tamsel_ad_manager.h"
+
+namespace trm {
+namespace {
+
+constexpr int kLeaveButtonsAfter = 2 * DEFALT_FPS;
+constexpr int kDispCntMax = 3 * DEFALT_FPS;
+
+}  // namespace
+
+ResultPop::ResultPop(const Services& services, std::string_view symbol)
+    : PopUp(services, symbol, 0.5, 0), services_(services), icon_(services, clip("collectionGet_icon")) {}
+
+void ResultPop::_init() {
+    PopUp::_init();
+    addLeaveButton("retry_btn", EVENT_RETRY);
+    addLeaveButton("select_btn", EVENT_SELECT);
+    addEventButton("collectionGet_icon", EVENT_COLLECTION, {.scale = 0.95});
+}
+
+void ResultPop::addLeaveButton(std::string_view path, std::string_view event) {
+    addButton(path, [this, event] {
+        dispatch(event);
+        services_.tamselAdManager.showBanner();
+    });
+    revealAfter(kLeaveButtonsAfter, path);
+}
+
+void ResultPop::_open() {
+    PopUp::_open();
+    services_.tamselAdManager.hideBanner();
+    adDispFlg_ = services_.tamselAdManager.isNativeReady();
+    gotoAndStop(adDispFlg_ ? "FRAME_AD" : "FRAME_NO_AD");
+    if (adDispFlg_) services_.ad_rectan_600._set_position(node("ad_rectan"));
+    for (const Reveal& reveal : reveals_) reveal.button.hide();
+    dispCnt_ = 0;
+}
+
+void ResultPop::call_opened() {
+    PopUp::call_opened();
+    showNativeAd();
+    if (collectionNoReleased_) icon_.start(*collectionNoReleased_);
+}
+
+void ResultPop::toSaizenmen() {
+    if (isOpen()) showNativeAd();
+}
+
+void ResultPop::showNativeAd() {
+    if (!adDispFlg_) return;
+    const Rect pixels = runtime().designToScreen().map(node("ad_rectan").globalBounds());
+    services_.tamselAdManager.showNative(pixels.x, pixels.y, pixels.width, pixels.height);
+}
+
+void ResultPop::step() {
+    if (!isOpen() || dispCnt_ == kDispCntMax) return;
+    ++dispCnt_;
+    for (const Reveal& reveal : reveals_) {
+        if (reveal.dispCnt != dispCnt_) continue;
+        reveal.button.show();
+        reveal.button.start();
+    }
+}
+
+int ResultPop::stage() const {
+    return services_.situationCustomPro.transrateSituationCustomNo(services_.stm.states().situationNo);
+}
+
+}  // namespace trm
