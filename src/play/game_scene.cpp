@@ -9,9 +9,13 @@
 #include "framework/frame_counter.h"
 #include "framework/sound/sound_master_capsule.h"
 #include "play/capture_pop.h"
+#include "play/clear_pop.h"
+#include "play/gameover_pop.h"
+#include "play/hint_pop.h"
 #include "play/item_get_pop.h"
 #include "play/menu_pop.h"
 #include "play/title_pop.h"
+#include "popups/collection_pop.h"
 #include "popups/license_pop.h"
 #include "popups/line_at_pop.h"
 #include "popups/share_pop.h"
@@ -110,8 +114,12 @@ void GameScene::registerPopUps() {
     popupManager_.regist<SharePop>(POP_GROUP_PAUSE, services);
     popupManager_.regist<CapturePop>(POP_GROUP_PAUSE, services);
     popupManager_.regist<ItemGetPop>(POP_GROUP_PAUSE, services);
+    popupManager_.regist<ClearPop>(POP_GROUP_PAUSE, services).setCollectionNoReleased(record_.newSeals());
+    popupManager_.regist<GameoverPop>(POP_GROUP_PAUSE, services).setCollectionNoReleased(record_.newSeals());
+    popupManager_.regist<CollectionPop>(POP_GROUP_PAUSE, services);
     popupManager_.regist<LicensePop>(POP_GROUP_PAUSE, services);
     popupManager_.regist<LineAtPop>(POP_GROUP_PAUSE, services);
+    popupManager_.regist<HintPop>(POP_GROUP_PAUSE, services).setSituationNo(stageNo_);
     if (mode_ == MODE_OP) popupManager_.regist<TitlePop>(POP_GROUP_ENSHUTSU, services);
     popupManager_._init();
 }
@@ -151,6 +159,7 @@ void GameScene::listenToButtons() {
     buttons.regist(node("right_btn"), arrow(1), PointerType::click, 0.93);
     buttons.regist(node("select_btn"), toSelect, PointerType::click, 0.93);
     buttons.regist(node("camera_btn"), shoot, PointerType::press);
+    buttons.regist(node("header_mc.hint_btn"), opener<HintPop>(), PointerType::press);
     listening_ += gameHeader_.on(GameHeader::EVENT_MENU, [this] { openMenu(); });
 
     for (const PointerType end : {PointerType::release, PointerType::rollOut}) {
@@ -173,7 +182,19 @@ void GameScene::listenToPopUps() {
     listening_ += menu.on(MenuPop::EVENT_SELECT, toSelect);
     listening_ += menu.on(MenuPop::EVENT_SHARE, [this] { openShare(); });
     listening_ += menu.on(MenuPop::EVENT_NARABIKAE, [this] { situation_->openNarabikaePop(); });
-    listening_ += menu.on(MenuPop::EVENT_LICENSE, [this] { popupManager_.openPopUp<LicensePop>(); });
+    listening_ += menu.on(MenuPop::EVENT_LICENSE, opener<LicensePop>());
+    listening_ += menu.on(MenuPop::EVENT_HINT, opener<HintPop>());
+
+    ClearPop& clear = popUp<ClearPop>();
+    GameoverPop& gameover = popUp<GameoverPop>();
+    for (ResultPop* result : std::initializer_list<ResultPop*>{&clear, &gameover}) {
+        listening_ += result->on(ResultPop::EVENT_RETRY, retry);
+        listening_ += result->on(ResultPop::EVENT_SELECT, toSelect);
+        listening_ += result->on(ResultPop::EVENT_COLLECTION, [this] { showNewSeals(); });
+    }
+    listening_ += clear.on(ClearPop::EVENT_SHARE, [this] { openShare(); });
+    listening_ += clear.on(ClearPop::EVENT_LINEAT, opener<LineAtPop>());
+    listening_ += gameover.on(GameoverPop::EVENT_HINT, opener<HintPop>());
 
     if (mode_ == MODE_OP) listening_ += popUp<TitlePop>().on(TitlePop::EVENT_SELECT, toSelect);
 }
@@ -356,13 +377,22 @@ void GameScene::showClear() {
     } else if (situationNo_ == services.pro.SITUATION_NUM() - 1) {
         node("select_btn").show();
     } else {
+        popupManager_.openPopUp<ClearPop>();
         services.ad_footer._stop();
     }
 }
 
 void GameScene::showGameOver() {
     resultShown_ = true;
+    popupManager_.openPopUp<GameoverPop>();
     services.ad_footer._stop();
+}
+
+void GameScene::showNewSeals() {
+    if (record_.newSeals().empty()) return;
+    popUp<CollectionPop>().setCollectionNo(record_.newSeals().front());
+    popUp<CollectionPop>().setCollectionNoReleased(record_.newSeals());
+    popupManager_.openPopUp<CollectionPop>();
 }
 
 // The camera, and sharing.

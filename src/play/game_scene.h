@@ -89,14 +89,21 @@ private:
     void countToResult();
     void showClear();
     void showGameOver();
+    void showNewSeals();
 
     void offerCamera();
     void takePicture();
     void openShare();
     std::string shareText() const;
+
     template <class T>
     T& popUp() const {
         return *popupManager_.getPopUp<T>();
+    }
+    /// A handler that opens that pop-up.
+    template <class T>
+    auto opener() {
+        return [this] { popupManager_.openPopUp<T>(); };
     }
 
     /// The play position, and the stage that stands there.
