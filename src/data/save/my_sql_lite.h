@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "data/save/save_value.h"
@@ -18,7 +17,8 @@ class MySqlLite {
 public:
     /// Makes the table if need be, and loads it. While the engine is off the store starts empty.
     MySqlLite(OneSQL& engine, const std::string& name);
-    ~MySqlLite();
+    MySqlLite(const MySqlLite&) = delete;
+    MySqlLite& operator=(const MySqlLite&) = delete;
 
     /// Nothing is written before flush().
     SaveValues data;
@@ -30,20 +30,14 @@ public:
     /// Copies the whole save database over its backup, if anything was written since the last copy.
     void backupEXE();
 
-    void setTraceFlush(bool on) { traceFlush_ = on; }
     /// What all stores share: the files, the connections and the generic statements.
     OneSQL& oneSQL() const { return oneSQL_; }
 
 private:
-    struct Statements;
-
-    bool write(const std::string& key, SaveValue& value);
-
     OneSQL& oneSQL_;
-    std::unique_ptr<Statements> statements_;
-    /// What the table holds.
+    std::string table_;
+    /// One entry for each row of the table; undefined for a row that could not be read.
     SaveValues dataLast_;
-    bool traceFlush_ = false;
 };
 
 }  // namespace trm

@@ -50,6 +50,8 @@ public:
     Variant& variant() { return value_; }
     const Variant& variant() const { return value_; }
 
+    /// A list's elements, whatever its kind; nothing for a scalar.
+    List elements() const;
     /// NaN for what is no number; 0 for null and the empty text.
     double toNumber() const;
     /// Cut to 32 bits; 0 for what is no number, and so for a key that was never stored.
