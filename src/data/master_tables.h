@@ -1,14 +1,12 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace trm {
 
 class Library;
 
-/// The texts of the six tables, with a CR between two lines. content/tables/README.md gives their layouts.
+/// The texts of the six tables, with a CR between two lines. Each file's first line gives its layout.
 struct MasterTables {
     std::string ItemTable;
     std::string SituationTable;
@@ -17,7 +15,7 @@ struct MasterTables {
     std::string CollectionTable;
     std::string SituationCustomTable;
 
-    /// Reads content/tables/, leaving out the comment lines. Throws ContentError.
+    /// Reads content/tables/, leaving out the comments. Throws ContentError.
     static MasterTables read(const Library& library);
 };
 

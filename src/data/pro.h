@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,7 +68,7 @@ private:
     /// By seal number.
     std::vector<Seal> collectionArrayCustom_;
     /// The seal numbers of each stage.
-    std::vector<std::vector<int>> collectionSituationGroupArray_;
+    std::map<int, std::vector<int>> collectionSituationGroupArray_;
 };
 
 }  // namespace trm

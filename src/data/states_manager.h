@@ -58,7 +58,7 @@ private:
     /// Stores the lists, and leaves the stored scalars as they are.
     void saveLists();
     bool raiseAndSave(std::vector<int>& flags, int position);
-    void recordSeal(std::vector<std::vector<int>>& flags, int stage, int endingIndex);
+    void recordSeal(std::vector<std::vector<int>>& lists, int stage, int endingIndex);
 
     const Pro& pro_;
     MySqlLite& so_;
