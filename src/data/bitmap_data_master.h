@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/picture.h"
 
@@ -51,6 +52,11 @@ public:
     void initScene(bool afterCollection);
 
 private:
+    /// The library picture over `area`, or the one called `standIn` when the library has none.
+    Picture draw(const std::string& name, const char* standIn, const Rect& area, double magnification) const;
+    Shared icon(const std::string& name);
+    Shared whole(const std::string& name);
+
     Runtime& runtime_;
     const Pro& pro_;
     std::map<std::string, Shared> pictures_;
