@@ -7,3 +7,6 @@ file(MAKE_DIRECTORY ${TERUMIKA_INSTALLATION})
 foreach(name content settings.yaml)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${name} ${TERUMIKA_INSTALLATION}/${name} SYMBOLIC)
 endforeach()
+
+install(DIRECTORY content DESTINATION share/terumika REGEX "/sounds/sources$" EXCLUDE)
+install(FILES settings.yaml DESTINATION share/terumika)
