@@ -17,7 +17,8 @@ StandInSetup standInSetup(const Settings& settings) {
                     .interstitial = "ui/ads/interstitial",
                     .banner = "ui/ads/banner",
                     .native = "ui/ads/native",
-                    .nativeArea = {20, 310, 600, 500}}};
+                    // iOS is told no rectangle. This one lies within the ad board of both results.
+                    .nativeArea = {68, 490, 504, 420}}};
 }
 
 }  // namespace trm
