@@ -97,6 +97,7 @@ public:
     bool hitsShape(Point global) const { return covers(globalToLocal(global)); }
     /// A leaf counts as a part of its holder until somebody listens to it.
     Connection onPointer(PointerType type, std::function<void(const PointerEvent&)> listener);
+    bool hasPointerListeners() const { return pointer_.hasListeners(); }
 
     /// Draws the object under its own transform, if it is drawn at all.
     void paint(Canvas& canvas, const Paint& inherited) const;

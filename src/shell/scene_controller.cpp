@@ -120,9 +120,10 @@ void SceneController::checkChange() {
 
 void SceneController::swapScenes() {
     swapped_ = true;
-    for (const auto& scene : std::exchange(leaving_, {})) {
+    for (auto& scene : std::exchange(leaving_, {})) {
         scene->_delete();
         services_.myClickManager.removeEventListenerAll(*scene);
+        scene.reset();
     }
     for (const Slot& waiting : waiting_) waiting.scene->removeFromParent();
 
@@ -138,13 +139,13 @@ void SceneController::swapScenes() {
 }
 
 std::unique_ptr<IFScene> SceneController::build(SceneId id) {
-    const auto registered = registry_.find(id);
-    if (registered == registry_.end()) {
+    const Factory& make = registry_[id];
+    if (!make) {
         throw std::logic_error("★ERROR:" + std::string(nameOf(id)) + "はシーンコントローラーに登録されていません！！");
     }
     if (const auto firstLoad = std::exchange(hooks_.firstLoad, {})) firstLoad();
     trace("SceneController: building ", nameOf(id));
-    return registered->second();
+    return make();
 }
 
 void SceneController::openCover() {

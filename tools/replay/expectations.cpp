@@ -1,0 +1,175 @@
+#include "replay/expectations.h"
+
+#include <QString>
+#include <map>
+#include <stdexcept>
+
+#include "data/pro.h"
+#include "data/save/database.h"
+#include "data/save/value_codec.h"
+#include "data/situation_custom_pro.h"
+#include "data/states_manager.h"
+#include "framework/sound/sound_id.h"
+#include "play/game_scene.h"
+#include "replay/headless_game.h"
+#include "replay/sight.h"
+#include "runtime/text_field.h"
+#include "shell/scene_controller.h"
+
+namespace trm {
+namespace {
+
+Verdict equal(const std::string& found, const std::string& wanted) {
+    return {found == wanted, "it is '" + found + "'"};
+}
+
+Verdict showing(const HeadlessGame& game, const Command& command, bool wanted) {
+    const Node* node = Sight(game).find(command.words[1]);
+    // A misspelt name must not pass for something hidden.
+    if (!node) return {false, "nothing has that name"};
+    return {node->showing() == wanted, node->path() + (node->showing() ? " shows" : " is hidden")};
+}
+
+Verdict scene(const HeadlessGame& game, const Command& command) {
+    const auto started = game.services().sceneController.getStartClass();
+    if (!started) return {false, "no scene has started"};
+    // "title" will do for "TitleScene".
+    const QString name = QString::fromStdString(std::string(nameOf(*started))).toLower();
+    const QString wanted = QString::fromStdString(command.words[1]).toLower();
+    return {name == wanted || name == wanted + "scene", "it is " + std::string(nameOf(*started))};
+}
+
+Verdict text(const HeadlessGame& game, const Command& command) {
+    const auto* field = dynamic_cast<const TextField*>(Sight(game).find(command.words[1]));
+    if (!field) return {false, "no text field has that name"};
+    return {field->text().find(command.from(2).text()) != std::string::npos, "it says '" + field->text() + "'"};
+}
+
+Verdict frame(const HeadlessGame& game, const Command& command) {
+    const auto* clip = dynamic_cast<const Clip*>(Sight(game).find(command.words[1]));
+    if (!clip) return {false, "no clip has that name"};
+    const std::string& wanted = command.words[2];
+    return {clip->hasLabel(wanted) ? clip->currentLabel() == wanted : clip->currentFrame() == command.integer(2),
+            "it is at frame " + std::to_string(clip->currentFrame())};
+}
+
+Verdict popUp(const HeadlessGame& game, const Command& command) {
+    const PopUp* front = Sight(game).popUp();
+    if (front && !front->isOpen()) return {false, front->name() + " is opening or closing"};
+    return equal(front ? front->name() : "none", command.words[1]);
+}
+
+const std::string& assetIn(const Command& command) {
+    if (!soundIdNamed(command.words[1])) throw std::runtime_error("no sound is called " + command.words[1]);
+    return command.words[1];
+}
+
+Verdict sound(const HeadlessGame& game, const Command& command) {
+    const int times = game.host().audio.timesPlayed(assetIn(command));
+    return {command.argumentCount() > 1 ? times == command.count(2) : times > 0,
+            "it was played " + std::to_string(times) + " times"};
+}
+
+Verdict sounding(const HeadlessGame& game, const Command& command) {
+    std::vector<std::string> heard;
+    for (const auto& pass : game.host().audio.sounding()) {
+        if (pass.volume > 0) heard.push_back(pass.asset);
+    }
+    return {std::ranges::count(heard, assetIn(command)) > 0,
+            heard.empty() ? "all is silent" : joined(heard) + " sounds"};
+}
+
+/// Compares what `describe` says of the play on the screen.
+template <class Describe>
+Verdict ofPlay(const HeadlessGame& game, const std::string& wanted, Describe describe) {
+    const GameScene* play = Sight(game).playScreen();
+    return play ? equal(describe(*play), wanted) : Verdict{false, "no play is on the screen"};
+}
+
+Verdict outcome(const HeadlessGame& game, const Command& command) {
+    return ofPlay(game, command.name(), [](const GameScene& play) {
+        const PlayRecord& record = play.record();
+        if (record.cleared()) return record.gameOver() ? "clear and gameover" : "clear";
+        return record.gameOver() ? "gameover" : "playing";
+    });
+}
+
+Verdict items(const HeadlessGame& game, const Command& command) {
+    return ofPlay(game, joined(command.arguments()), [&](const GameScene& play) {
+        std::vector<std::string> ids;
+        for (const int item : play.itemCtrl().items()) ids.push_back(game.services().pro.getItemName(item));
+        return joined(ids);
+    });
+}
+
+Verdict screen(const HeadlessGame& game, const Command& command) {
+    return ofPlay(game, command.words[1], [](const GameScene& play) { return std::to_string(play.scroll().no()); });
+}
+
+Verdict stage(const HeadlessGame& game, const Command& command) {
+    return ofPlay(game, command.words[1], [](const GameScene& play) { return std::to_string(play.stageNo()); });
+}
+
+/// From the file itself, by a connection of its own: what the game only remembers does not count.
+std::vector<int> savedSealFlags(const HeadlessGame& game, int stageNo) {
+    Database save(game.options().data / "trmDB.db", Database::Mode::read);
+    auto rows = save.run("SELECT value, type FROM etc_data_gameMain WHERE key = 'collectionReleaseFlgs'");
+    if (rows.empty()) return {};
+    const SaveValue stored = decodeValue({rows[0]["value"].toText(), rows[0]["type"].toText()});
+    const auto* flags = stored.as<std::vector<std::vector<int>>>();
+    if (!flags) throw std::runtime_error("the saved seals are not a list of lists");
+    return flags->at(std::size_t(stageNo));
+}
+
+Verdict seals(const HeadlessGame& game, const Command& command) {
+    const Services& services = game.services();
+    const int stageNo = services.situationCustomPro.transrateSituationCustomNo(services.stm.states().situationNo);
+    const auto flags = savedSealFlags(game, stageNo);
+    std::vector<std::string> saved;
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        if (flags[i] != 0) saved.push_back(std::to_string(i));
+    }
+    return {std::ranges::is_permutation(saved, command.arguments()),
+            "stage " + std::to_string(stageNo) + " has " + (saved.empty() ? "none" : joined(saved))};
+}
+
+struct Kind {
+    std::string_view usage;
+    Verdict (*judge)(const HeadlessGame&, const Command&);
+};
+
+using Game = const HeadlessGame&;
+const std::map<std::string, Kind> kKinds{
+    {"visible", {"PATH", [](Game game, const Command& command) { return showing(game, command, true); }}},
+    {"hidden", {"PATH", [](Game game, const Command& command) { return showing(game, command, false); }}},
+    {"clear", {"", outcome}},
+    {"gameover", {"", outcome}},
+    {"playing", {"", outcome}},
+    {"seals", {"[INDEX...]", seals}},
+    {"items", {"[ID...]", items}},
+    {"screen", {"N", screen}},
+    {"stage", {"N", stage}},
+    {"scene", {"NAME", scene}},
+    {"popup", {"NAME", popUp}},
+    {"text", {"PATH TEXT...", text}},
+    {"frame", {"PATH FRAME", frame}},
+    {"sound", {"NAME [TIMES]", sound}},
+    {"sounding", {"NAME", sounding}},
+};
+
+}  // namespace
+
+Verdict judge(const HeadlessGame& game, const Command& expectation) {
+    if (expectation.name() == "not") {
+        expectation.check("EXPECTATION...");
+        Verdict verdict = judge(game, expectation.from(1));
+        verdict.holds = !verdict.holds;
+        return verdict;
+    }
+    const auto kind = kKinds.find(expectation.name());
+    if (kind == kKinds.end()) throw std::runtime_error("no expectation is called '" + expectation.name() + "'");
+    expectation.check(kind->second.usage);
+    return kind->second.judge(game, expectation);
+}
+
+}  // namespace trm
