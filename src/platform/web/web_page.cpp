@@ -15,24 +15,38 @@ namespace trm {
 namespace {
 
 constexpr std::size_t maxPageBytes = 64 << 10;
-constexpr int maxTags = 600;
-constexpr int maxTables = 4;
-constexpr int maxTextLength = 4000;
-constexpr std::size_t maxPictures = 8;
+constexpr int maxTextLength = 2000;
+constexpr int maxLetterSize = 200;
 constexpr int maxPictureSide = 2048;
 
-/// The engine's time grows steeply with nested tables, wide spans and giant letters.
+QRegularExpression pattern(const char* text) {
+    return QRegularExpression(QLatin1String(text), QRegularExpression::CaseInsensitiveOption |
+                                                       QRegularExpression::UseUnicodePropertiesOption);
+}
+
+/// The engine's time grows steeply with each of these. The limits leave room for any banner.
 bool isTame(const QString& html) {
-    static const QRegularExpression table(QStringLiteral(R"(<\s*table)"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression span(QStringLiteral(R"((?:col|row)span\s*=\s*(?!["']?\d["'\s/>]))"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    return html.count(u'<') <= maxTags && html.count(table) <= maxTables && !html.contains(span);
+    static const std::pair<QRegularExpression, int> limits[] = {
+        {pattern("<"), 600},
+        {pattern(R"(<\s*table)"), 4},
+        {pattern(R"(<\s*t[rdh]\b)"), 48},
+        {pattern(R"(<\s*img)"), 8},
+        // A span of more than one digit.
+        {pattern(R"((col|row)span\s*=\s*(?!["']?\d["'\s/>]))"), 0},
+    };
+    return std::ranges::all_of(limits, [&](const auto& limit) { return html.count(limit.first) <= limit.second; });
+}
+
+/// A few selectors can keep the engine matching for hours. It skips a script, so each style sheet is made one.
+QString withoutStyleSheets(QString html) {
+    static const QRegularExpression tag = pattern(R"(<([\s/]*)style)");
+    return html.replace(tag, QStringLiteral(R"(<\1script)"));
 }
 
 bool hasGiantLetters(const QTextDocument& document) {
     return std::ranges::any_of(document.allFormats(), [](const QTextFormat& format) {
-        return format.intProperty(QTextFormat::FontPixelSize) > 400 ||
-               format.doubleProperty(QTextFormat::FontPointSize) > 300;
+        return format.intProperty(QTextFormat::FontPixelSize) > maxLetterSize ||
+               format.doubleProperty(QTextFormat::FontPointSize) > maxLetterSize;
     });
 }
 
@@ -51,7 +65,7 @@ std::unique_ptr<WebPage> WebPage::parse(const std::string& html, const std::stri
     page->setDocumentMargin(0);
     page->setUndoRedoEnabled(false);
     page->setBaseUrl(QUrl(QString::fromStdString(address)));
-    page->setHtml(text);
+    page->setHtml(withoutStyleSheets(text));
     if (page->characterCount() > maxTextLength || hasGiantLetters(*page)) return nullptr;
     return page;
 }
@@ -59,7 +73,7 @@ std::unique_ptr<WebPage> WebPage::parse(const std::string& html, const std::stri
 std::vector<std::string> WebPage::pictures() const {
     std::vector<std::string> addresses;
     for (const QTextFormat& format : allFormats()) {
-        if (!format.isImageFormat() || addresses.size() == maxPictures) continue;
+        if (!format.isImageFormat()) continue;
         const std::string address = resolve(QUrl(format.toImageFormat().name()));
         if (std::ranges::find(addresses, address) == addresses.end()) addresses.push_back(address);
     }

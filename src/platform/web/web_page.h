@@ -18,7 +18,7 @@ public:
 
     std::string address() const { return baseUrl().toEncoded().toStdString(); }
     std::string title() const { return metaInformation(DocumentTitle).toStdString(); }
-    /// The addresses of its first few pictures.
+    /// The addresses of its pictures.
     std::vector<std::string> pictures() const;
     /// What is not a PNG, JPEG or GIF of a modest size stays blank.
     void setPicture(const std::string& address, const std::string& bytes);
