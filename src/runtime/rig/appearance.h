@@ -97,6 +97,8 @@ struct Appearance {
 /// The drawings of an expression. Brows, and eyes when `mirrorEyes`, are drawn for the right of a front view.
 struct Face {
     Art eyes;
+    /// The one on the left of a front view.
+    Art otherEye;
     Art shutEyes;
     Art brows;
     Art mouth;

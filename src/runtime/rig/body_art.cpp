@@ -80,7 +80,8 @@ public:
           halfWidth_(std::hypot(build_.width * std::cos(radians(facing_)), build_.depth * std::sin(radians(facing_)))),
           mirror_(stance.facing < -10 ? -1 : 1) {}
 
-    void draw(const std::array<const Held*, 3>& held) {
+    void draw(std::array<const Held*, 3> held) {
+        if (stance_.mirrored) std::swap(held[0], held[1]);
         const auto farFirst = [](const std::array<Limb, 2>& limbs) {
             const auto depth = [](const Limb& limb) { return 2 * limb.root.z + limb.middle.z; };
             return depth(limbs[0]) < depth(limbs[1]) ? std::array{0, 1} : std::array{1, 0};
@@ -230,7 +231,7 @@ private:
         const double hand = arm.end.z - bones_.neck.z;
         const double shoulder = arm.root.z - bones_.neck.z;
         const bool raised = arm.end.y < bones_.neck.y + 6;
-        if (raised && hand > 12) return Part::Layer::beforeAll;
+        if (raised && (hand > 12 || (shoulder > -2 && hand > -8))) return Part::Layer::beforeAll;
         return shoulder + hand * 0.75 < -6 ? Part::Layer::farArm : Part::Layer::nearArm;
     }
 
@@ -249,9 +250,10 @@ private:
             const double radius = thick / 2 + kOutline;
             add(Part::Layer::farArm, Figure().stroke(hose.between(0, 0.1), colors_.ink, 2 * radius), matrix);
         }
+        const Color sleeve = far ? colors_.sleeve : colors_.sleeve.mixed(colors_.sleeve.highlight(), 0.3);
         Figure figure;
         if (sleeves < 1) drawTube(figure, hose, 1, build_.limb * 0.8, colors_.skin, inkedFrom);
-        if (sleeves > 0) drawTube(figure, hose, std::min(sleeves, 0.93), thick, colors_.sleeve, inkedFrom);
+        if (sleeves > 0) drawTube(figure, hose, std::min(sleeves, 0.93), thick, sleeve, inkedFrom);
 
         const Matrix atHand = Matrix::translation(hose.end());
         const double wrist = stance_.pose[side == 0 ? kWristR : kWristL];
@@ -273,7 +275,7 @@ private:
         const auto layer = between.z < bones_.neck.z - 4 ? Part::Layer::behindAll
                                                          : std::max(layerOf(bones_.arms[0]), layerOf(bones_.arms[1]));
         const Matrix matrix = Matrix::translation(between.flat()) * Matrix::scaling(mirror_, 1) *
-                              Matrix::rotation(snapped(stance_.pose[kWristR], 2)) * held.placement;
+                              Matrix::rotation(snapped(stance_.pose[stance_.mirrored ? kWristL : kWristR], 2)) * held.placement;
         // Before the hands that are on it.
         const auto firstArm = std::ranges::find(parts_, true, &Part::isArm);
         parts_.insert(firstArm, {layer, Figure().place(held.art), bones_.whole * matrix, 1, true});

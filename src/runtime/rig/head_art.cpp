@@ -21,7 +21,7 @@ double faceRadiusAt(double y) {
 double hairRadiusAt(const Hair& hair, double y) {
     const auto round = [](double share) { return std::pow(std::max(0.0, 1 - std::pow(share, 2.2)), 1 / 2.2); };
     if (y <= kHairWaist) return hair.width * round((kHairWaist - y) / (kHairWaist - hair.top));
-    return hair.width * std::lerp(round((y - kHairWaist) / 60), 1 - 0.000012 * y * y, hair.fall);
+    return hair.width * std::lerp(round((y - kHairWaist) / 63), 1 - 0.000012 * y * y, hair.fall);
 }
 
 Path through(const std::vector<Point>& points) {
@@ -45,11 +45,11 @@ public:
         head.place(look_.hair.crown);
         drawEars(head, false);
         drawSkin(head, face);
-        drawEars(head, true);
         if (!look_.hair.hairline.empty()) {
             drawNearHair(head);
             parts.push_back({Part::Layer::farHair, farHair(), view_.matrix});
         }
+        drawEars(head, true);
         drawPair(head, face.brows, kBrow, true);
         for (const Piece& piece : look_.pieces) {
             if (piece.onHead && piece.kind == Piece::Kind::flat) drawOnSurface(head, piece);
@@ -89,22 +89,23 @@ private:
         drawFeature(figure, art, {-at.x, at.y}, mirror);
     }
 
+    bool hairHidesEars() const {
+        const auto& line = look_.hair.hairline;
+        const auto overEar = std::ranges::find_if(line, [](Point point) { return point.x >= kEar.x; });
+        return overEar != line.end() && overEar->y > kEar.y + 12;
+    }
+
     void drawEars(Figure& figure, bool near) const {
+        if (hairHidesEars()) return;
         for (const double side : {1.0, -1.0}) {
             const double angle = radians(side * kEar.x + facing_);
-            if ((std::cos(angle) > 0.3) != near) continue;
-            const Point at{std::sin(angle) * (kFaceRadius + (near ? -3 : 1)), kEar.y};
-            const double back = near ? -side : std::copysign(1.0, at.x);
-            if (near) {
-                // Open towards the face, so that it grows out of the cheek.
-                const double rim = -back * std::copysign(1.0, std::cos(radians(facing_)) + 0.75);
-                Path ear(at + Point{-2 * rim, -9});
-                ear.cubicTo(at + Point{14 * rim, -17}, at + Point{15 * rim, 14}, at + Point{-2 * rim, 10});
-                outlined(figure, ear, colors_.skin, colors_.ink);
-            } else {
-                outlined(figure, Path::ellipse(at, 9.5, 11.5), colors_.skin, colors_.ink);
-                figure.fill(Path::ellipse(at + Point{2.5 * back, 0}, 3, 5), colors_.skin.shade());
-            }
+            if ((std::cos(angle) > 0.25) != near || std::cos(angle) < -0.4) continue;
+            const Point at{std::sin(angle) * (kFaceRadius + 2), kEar.y};
+            // Its rim is at the back of the head, or outermost.
+            const double rim = near ? -std::copysign(1.0, facing_) : std::copysign(1.0, at.x);
+            outlined(figure, Path::ellipse(at, 9.5, 11.5), colors_.skin, colors_.ink);
+            const Path fold = Path(at + Point{0, -4.5}).quadTo(at + Point{6 * rim, 0}, at + Point{0, 4.5});
+            figure.stroke(fold, colors_.skin.shade().shade(), 2.5);
         }
     }
 
@@ -120,7 +121,8 @@ private:
             if (piece.onHead && piece.kind == Piece::Kind::print) drawOnSurface(figure, piece);
         }
         const bool shut = view_.eyesShut && face.shutEyes;
-        drawPair(figure, shut ? face.shutEyes : face.eyes, kEye, face.mirrorEyes);
+        drawFeature(figure, shut ? face.shutEyes : face.eyes, kEye);
+        drawFeature(figure, shut ? face.shutEyes : face.otherEye, {-kEye.x, kEye.y}, face.mirrorEyes);
         // In profile the mouth is drawn on the near cheek, where it can be read.
         const double aside = -std::copysign(std::clamp(std::abs(facing_) - 40, 0.0, 30.0) * 0.6, facing_);
         drawFeature(figure, view_.mouthOpen && face.openMouth ? face.openMouth : face.mouth, {aside, kMouth.y});
@@ -195,10 +197,27 @@ private:
             figure.fill(Path::ellipse({-12, hair.top + height * 0.4}, hair.width + 2, height * 0.58), colors_.hair);
             figure.endClip();
         }
+        drawStrands(figure);
         const Matrix gloss = Matrix::translation({0, hair.top + 68});
         figure.stroke(Path({-47, -38}).quadTo({-38, -51}, {-22, -55}).mapped(gloss), colors_.hair.highlight(), 6);
         figure.stroke(Path({-11, -57}).lineTo({-7, -57.3}).mapped(gloss), colors_.hair.highlight(), 6);
         figure.stroke(hair.crown ? through(line) : outline, colors_.ink, kOutline);
+    }
+
+    /// A few lines that keep the back of the head from being a blank.
+    void drawStrands(Figure& figure) const {
+        const Hair& hair = look_.hair;
+        const double end = hair.hairline.back().y;
+        for (const auto& [around, length] : {std::pair{146.0, 0.3}, {172.0, 0.45}, {198.0, 0.25}, {218.0, 0.35}}) {
+            const double angle = radians(around + facing_);
+            if (std::cos(angle) < 0.4) continue;
+            const auto at = [&](double share) {
+                const double y = end - 18 - share * length * (end - hair.top);
+                const double radius = hairRadiusAt(hair, y);
+                return Point{radius * std::sin(angle), slid(y, std::cos(angle), radius)};
+            };
+            figure.stroke(Path(at(0)).quadTo(at(0.5), at(1)), colors_.hair.shade().shade(), 3);
+        }
     }
 
     void addSolid(const Piece& piece, Parts& parts) const {

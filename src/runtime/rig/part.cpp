@@ -13,7 +13,7 @@ PieceView::PieceView(const Piece& piece, double facing, double radius) : art(pie
     if (piece.backArt && turned > 115) art = piece.backArt;
     if (piece.sideArt && turned > 55 && turned <= 115) art = piece.sideArt;
     if (piece.kind != Piece::Kind::solid) {
-        scaleX *= std::pow(std::max(nearness, 0.2), 0.6);
+        scaleX *= std::pow(std::max(nearness, 0.2), piece.onHead || piece.kind == Piece::Kind::print ? 0.6 : 0.8);
         if (nearness < (piece.onHead ? 0.05 : -0.1)) art = nullptr;
     } else if (piece.sideArt && piece.out == 0) {
         if (facing < -15) scaleX = -scaleX;

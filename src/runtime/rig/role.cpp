@@ -79,13 +79,19 @@ PersonTime PersonTime::earlier(double frames) const {
 Stance Role::stanceAt(const PersonTime& time) const {
     Pose pose = layered(*this, motion, time, layered(*this, legs, time, restPose()));
     pose = layered(*this, legs, time, pose, kLegJoints);
-    if (lefty) pose = mirrored(pose);
     const auto straight = [](double from, double to, double share) { return std::lerp(from, to, share); };
-    const Pose breath = breathing->over({}, time.age + phase);
-    for (std::size_t i = 0; i < kJointCount; ++i)
-        pose[i] = overriddenAt(joints[i], time, pose[i], straight) + breath[i];
+    for (std::size_t i = 0; i < kJointCount; ++i) pose[i] = overriddenAt(joints[i], time, pose[i], straight);
 
-    Stance stance{pose, facingAt(time.running), 0, {reachAt(reach[0], time), reachAt(reach[1], time)}};
+    // A gesture reads best with the farther hand, which stands clear of the body. So whoever faces right is mirrored.
+    const double bodyFacing = facingAt(time.running);
+    const double toRight = std::clamp((90 - std::abs(bodyFacing - 90)) / 30, 0.0, 1.0);
+    const double flip = lefty ? 1 - toRight : toRight;
+    pose = blended(pose, mirrored(pose), flip);
+    const Pose breath = breathing->over({}, time.age + phase);
+    for (std::size_t i = 0; i < kJointCount; ++i) pose[i] += breath[i];
+
+    Stance stance{pose, bodyFacing, 0, flip > 0.5, {reachAt(reach[0], time), reachAt(reach[1], time)}};
+    if (stance.mirrored) std::swap(stance.reach[0], stance.reach[1]);
     // The head leads a turn, and the body comes after it.
     const double ahead = facingAt(time.running + (time.running > 1 ? 1.5 : 0)) - pose[kTwist];
     stance.headFacing = std::remainder(overriddenAt(look, time, ahead, turned) - pose[kTurn], 360);

@@ -31,12 +31,19 @@ struct PersonTime {
     PersonTime earlier(double frames) const;
 };
 
+/// The facing by which a step or a gesture forward is drawn. A three-quarter view shows more of it than it truly would.
+inline double forwardFacing(double facing) {
+    return facing + 13 * std::sin(radians(2 * facing));
+}
+
 /// All that a pose depends on at one moment.
 struct Stance {
     Pose pose;
     /// In degrees: 0 faces the viewer, 90 the right of the screen.
     double facing = 0;
     double headFacing = 0;
+    /// The left hand is doing what the content gave to the right.
+    bool mirrored = false;
 
     /// Draws a hand towards a point of the holder.
     struct Reach {

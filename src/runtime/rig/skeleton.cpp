@@ -6,20 +6,23 @@ namespace {
 constexpr double kAnkleHeight = 10;
 constexpr double kNeckToHeadCenter = 45;
 /// Short arms on a big head must stretch to get a hand above it.
-constexpr double kArmStretch = 1.6;
+constexpr double kArmStretch = 1.75;
 constexpr double kLegStretch = 1.15;
 
 /// A person's own directions, as the viewer has them.
 struct Axes {
     explicit Axes(double facing)
         : right{-std::cos(radians(facing)), 0, std::sin(radians(facing))},
-          forward{std::sin(radians(facing)), 0, std::cos(radians(facing))} {}
+          aside{-std::cos(radians(2 * facing - forwardFacing(facing))), 0, right.z},
+          forward{std::sin(radians(forwardFacing(facing))), 0, std::cos(radians(facing))} {}
 
     Vec3 at(double toRight, double down, double ahead) const {
-        return right * toRight + Vec3{0, down, 0} + forward * ahead;
+        return aside * toRight + Vec3{0, down, 0} + forward * ahead;
     }
 
     Vec3 right;
+    /// Movements are drawn wider than life, both aside and forward, so that they can be read in a three-quarter view.
+    Vec3 aside;
     Vec3 forward;
 };
 
@@ -45,7 +48,7 @@ Skeleton::Skeleton(const Stance& stance, const Build& build, const Matrix& holde
 
     const double way = std::remainder(stance.facing, 360) < 0 ? -1 : 1;
     const double lying = std::abs(std::sin(radians(pose[kTopple])));
-    whole = Matrix::translation({pose[kShake], -pose[kLift] * legScale - lying * (build.depth + 6)}) *
+    whole = Matrix::translation({pose[kShake], -pose[kLift] * legScale - lying * (build.depth + 18)}) *
             Matrix::rotation(pose[kTopple] * way);
 
     hips = ground.at(pose[kHips] * legScale, pose[kHips + 1] * legScale - build.legs, pose[kHips + 2] * legScale);
@@ -64,13 +67,13 @@ Skeleton::Skeleton(const Stance& stance, const Build& build, const Matrix& holde
                           ground.at(out * (0.1 + pose[kKnees]), -0.3, 1));
 
         const double* hand = &pose[side == 0 ? kHandR : kHandL];
-        const Vec3 across = chest.at(std::cos(sway), std::sin(sway), 0) * out;
+        const Vec3 across = (chest.right * std::cos(sway) + Vec3{0, std::sin(sway), 0}) * out;
         const Vec3 shoulder = neck - spine * (build.limb * 0.5 + 10) + across * (build.width - build.limb * 0.28);
         // A broad body keeps its hands as far from its middle and its belly as a pupil does.
         const double inward = hand[0] < 0 ? build.width / pupil.width : armScale;
         const double ahead =
             hand[2] * armScale + std::clamp(hand[2] / 25, -1.0, 1.0) * (build.depth - pupil.depth * armScale);
-        Vec3 target = shoulder + chest.at(out * hand[0] * inward, hand[1] * armScale, ahead);
+        Vec3 target = shoulder + chest.at(out * hand[0] * inward, hand[1] * (hand[1] < 0 ? build.head : armScale), ahead);
         if (const auto& [point, share] = stance.reach[side]; share > 0) {
             const Point wanted = (whole.inverted().value_or(Matrix{}) * holderToPerson).map(point);
             target = target + (Vec3{wanted.x, wanted.y - target.z * Vec3::kDropPerDepth, target.z} - target) * share;

@@ -4,6 +4,8 @@ namespace trm {
 namespace {
 
 constexpr int kHairlineSteps = 8;
+/// A hat hides what stands on the head above this.
+constexpr double kHatLine = -40;
 
 /// Adds an entry's colours where the palette has none yet.
 void addDefaults(Palette& palette, Description& entry) {
@@ -98,6 +100,9 @@ Appearance Wardrobe::appearance(const Changes& changes) {
         for (const Yaml& item : wears->value->items()) {
             if (item.isScalar() && item.text() == "none") continue;
             Description wear(library_, "wear", {"", &item, wears->folder});
+            if (wear.flag("hat", false)) {
+                std::erase_if(look.pieces, [](const Piece& piece) { return piece.onHead && piece.y < kHatLine; });
+            }
             addPieces(wear, true, palette, look.pieces);
         }
     }
@@ -111,12 +116,19 @@ Appearance Wardrobe::appearance(const Changes& changes) {
 
 Face Wardrobe::face(const Field* face) {
     Description entry(library_, "face", chosen(face, "face"));
-    const auto part = [&](std::string_view key) {
+    const auto part = [&](std::string_view key, bool other = false) {
         const Field* field = entry.take(key);
-        return field ? art(*field->value, field->folder, palette_) : nullptr;
+        return field ? art(*field->value, field->folder, palette_, other) : nullptr;
     };
-    Face result{part("eyes"),       part("shut_eyes"), part("brows"), part("mouth"),
-                part("open_mouth"), part("cheeks"),    part("wash"),  entry.flag("mirror_eyes", false)};
+    Face result{.eyes = part("eyes"),
+                .otherEye = part("eyes", true),
+                .shutEyes = part("shut_eyes"),
+                .brows = part("brows"),
+                .mouth = part("mouth"),
+                .openMouth = part("open_mouth"),
+                .cheeks = part("cheeks"),
+                .wash = part("wash"),
+                .mirrorEyes = entry.flag("mirror_eyes", false)};
     if (const Field* own = entry.take("mark")) result.mark = mark(*own);
     entry.checkAllRead();
     return result;
@@ -151,9 +163,11 @@ const Wardrobe::Field& Wardrobe::chosen(const Field* change, std::string_view ke
     return *field;
 }
 
-Art Wardrobe::art(const Yaml& name, const std::string& folder, const Palette& palette) {
+Art Wardrobe::art(const Yaml& name, const std::string& folder, const Palette& palette, bool other) {
     const auto swap = swaps_.find(name.text());
-    const Yaml& own = swap == swaps_.end() ? name : *swap->second.value;
+    const std::vector<Yaml> pair = (swap == swaps_.end() ? name : *swap->second.value).items();
+    if (pair.empty()) name.fail("expected a drawing");
+    const Yaml& own = other ? pair.back() : pair.front();
     if (own.text() == "none") return nullptr;
     Art drawing = library_.drawing(swap == swaps_.end() ? folder : swap->second.folder, own.text(), palette);
     if (!drawing) own.fail("no drawing '" + own.text() + "'");

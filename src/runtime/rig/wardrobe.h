@@ -30,7 +30,8 @@ public:
 
 private:
     const Field& chosen(const Field* change, std::string_view key);
-    Art art(const Yaml& name, const std::string& folder, const Palette& palette);
+    /// A name may be a pair, for the two eyes; `other` takes the second.
+    Art art(const Yaml& name, const std::string& folder, const Palette& palette, bool other = false);
     void addPieces(Description& owner, bool onHead, Palette palette, std::vector<Piece>& pieces);
 
     Library& library_;
