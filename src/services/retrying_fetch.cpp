@@ -6,6 +6,12 @@
 #include "runtime/trace.h"
 
 namespace trm {
+namespace {
+
+/// Taking a longer text apart would hold up a frame.
+constexpr std::size_t maxTextSize = 256 << 10;
+
+}  // namespace
 
 RetryingFetch::RetryingFetch(const ServiceContext& context, std::string url,
                              std::function<bool(const std::string&)> accept)
@@ -22,7 +28,7 @@ void RetryingFetch::start() {
     const std::string address = url_ + "?xram=" + std::to_string(context_.runtime.random().between(1, 1000));
     request_ = context_.platform.http.get(address, [this](const HttpReply& reply) {
         const std::string text = MyUtil::trim(reply.body);
-        finish(reply.ok() && (text.empty() || accept_(text)));
+        finish(reply.ok() && (text.empty() || (text.size() <= maxTextSize && accept_(text))));
     });
     timeout_timer.start(10'000, [this] { finish(false); });
 }

@@ -32,7 +32,7 @@ TEST_F(ExclusionListTest, OnlyAGoodReplyReplacesTheListAndItSurvivesARestart) {
     EXPECT_THAT(listAfter("Not Found", 404), list);
     EXPECT_THAT(listAfter(" \r\n"), list);
     EXPECT_THAT(listAfter("\xff\xfe\xfd"), list);
-    EXPECT_THAT(listAfter(std::string(3 << 20, 'x')), list);
+    EXPECT_THAT(listAfter(std::string(1 << 20, 'x')), list);
     EXPECT_THAT(listAfter("new"), ElementsAre("new"));
     EXPECT_THAT(server.requests(), Each(MatchesRegex(listPath + R"(\?xram=[0-9]{1,4})")));
 }
