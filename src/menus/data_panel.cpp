@@ -4,7 +4,7 @@
 #include "data/pro.h"
 #include "data/states_manager.h"
 #include "framework/button_manager.h"
-#include "popups/seal_number.h"
+#include "popups/collection_card.h"
 #include "runtime/text_field.h"
 #include "shell/services.h"
 

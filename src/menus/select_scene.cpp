@@ -36,7 +36,7 @@ SelectScene::SelectScene(Services& services)
         }
         SelectPage& page = *pageArr_.back();
         page.hide();
-        book.add(page);
+        book.insert(page, 0);
         listening += page.on(SelectPage::EVENT_SELECT, [this](const Event& event) {
             event_select(DynamicEvent::from(event).get<int>("selectNo"));
         });
