@@ -3,12 +3,10 @@
 #include <utility>
 
 #include "data/pro.h"
-#include "data/save/my_sql_lite.h"
 #include "data/situation_custom_pro.h"
 #include "data/states_manager.h"
 #include "framework/dynamic_event.h"
 #include "framework/my_funcs.h"
-#include "framework/sound/sound_master.h"
 #include "framework/sound/sound_master_capsule.h"
 #include "menus/series_pop.h"
 #include "services/ads/ad.h"
@@ -66,7 +64,6 @@ void SelectScene::_start() {
     pageCtrl_._init(int(pageArr_.size()));
     pageCtrl_.update(selectPageIndex_);
     updatePage();
-    soundBtn_.update(services.so.getInt("soundNg") == 0);
     clip("haikei").start();
     services.ad_footer._start();
 }
@@ -81,7 +78,7 @@ void SelectScene::addButtons() {
         popUpManager.openPopUp<SeriesPop>();
         playSE(SOUND_ID::SYSTEM_BUTTON);
     });
-    addButton("header.sound_btn", [this] { event_sound_btn(); });
+    soundBtn_.regist();
     addButton("footer.left_btn", [this] { event_arrow(-1); }, PointerType::press);
     addButton("footer.right_btn", [this] { event_arrow(1); }, PointerType::press);
 }
@@ -149,15 +146,6 @@ void SelectScene::event_arrow(int step) {
     if (lockCtrlFlg_) return;
     playSE(SOUND_ID::SYSTEM_BUTTON);
     turn(step);
-}
-
-void SelectScene::event_sound_btn() {
-    playSE(SOUND_ID::SYSTEM_BUTTON);
-    const bool on = services.so.getInt("soundNg") != 0;
-    services.so.data["soundNg"] = on ? 0 : 1;
-    services.soundMaster.muteSet();
-    services.so.flush();
-    soundBtn_.update(on);
 }
 
 void SelectScene::turn(int step) {

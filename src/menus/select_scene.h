@@ -31,7 +31,6 @@ private:
     void addButtons();
     void event_select(int position);
     void event_arrow(int step);
-    void event_sound_btn();
 
     void turn(int step);
     void updatePage();
@@ -46,7 +45,7 @@ private:
     PageChange::Pages pageArr_changeAnime_;
     PageChange pageChange_{runtime(), pageArr_changeAnime_};
     PageControll pageCtrl_{clip("footer.pageCtrl")};
-    SoundBtn soundBtn_{clip("header.sound_btn")};
+    SoundBtn soundBtn_{services, clip("header.sound_btn")};
     std::optional<ReviewFlow> reviewFlow_;
 
     int selectPageIndex_;
