@@ -1,5 +1,8 @@
 #include "app/scenes.h"
 
+#include "menus/collection_scene.h"
+#include "menus/select_scene.h"
+#include "menus/title_scene.h"
 #include "shell/scene_controller.h"
 
 namespace trm {
@@ -14,8 +17,10 @@ void regist(Services& services, SceneId id, Arguments... arguments) {
 
 }  // namespace
 
-void registerScenes([[maybe_unused]] Services& services) {
-    // One line for each scene: regist<TitleScene>(services, SceneId::TitleScene);
+void registerScenes(Services& services) {
+    regist<TitleScene>(services, SceneId::TitleScene);
+    regist<SelectScene>(services, SceneId::SelectScene);
+    regist<CollectionScene>(services, SceneId::CollectionScene);
 }
 
 }  // namespace trm

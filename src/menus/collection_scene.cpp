@@ -66,8 +66,10 @@ void CollectionScene::_start() {
 
     listenToSwipes([this](int step) { event_turn(step); });
     addButton("back_btn", [this] { event_back_btn(); });
-    addButton("next_btn", [this] { event_turn(MUKI_NEXT); }, PointerType::press);
-    addButton("prev_btn", [this] { event_turn(MUKI_PREV); }, PointerType::press);
+    addButton(
+        "next_btn", [this] { event_turn(MUKI_NEXT); }, PointerType::press);
+    addButton(
+        "prev_btn", [this] { event_turn(MUKI_PREV); }, PointerType::press);
     for (const auto& panel : panelArr_) panel->listen([this](int seal) { event_icon(seal); });
     CollectionPop& viewer = *popUpManager.getPopUp<CollectionPop>();
     listening += viewer.on(CollectionPop::EVENT_RELOAD, [this, &viewer] { chackChangePage(viewer.collectionNo()); });

@@ -79,8 +79,10 @@ void SelectScene::addButtons() {
         playSE(SOUND_ID::SYSTEM_BUTTON);
     });
     soundBtn_.regist();
-    addButton("footer.left_btn", [this] { event_arrow(-1); }, PointerType::press);
-    addButton("footer.right_btn", [this] { event_arrow(1); }, PointerType::press);
+    addButton(
+        "footer.left_btn", [this] { event_arrow(-1); }, PointerType::press);
+    addButton(
+        "footer.right_btn", [this] { event_arrow(1); }, PointerType::press);
 }
 
 void SelectScene::play_loop() {
@@ -176,7 +178,8 @@ void SelectScene::updatePage() {
 void SelectScene::announceMarks() {
     // A mark is recorded as it starts, so that leaving in the middle of it does not play it again.
     const auto play = [this](void (SelectPage::*mark)(int), int icon, int frames) {
-        for (const auto* pages : {&pageArr_, &pageArr_changeAnime_}) std::invoke(mark, (*pages)[selectPageIndex_], icon);
+        for (const auto* pages : {&pageArr_, &pageArr_changeAnime_})
+            std::invoke(mark, (*pages)[selectPageIndex_], icon);
         animeFramesLeft_ = std::max(animeFramesLeft_.value_or(0), frames);
     };
     StatesManager& stm = services.stm;

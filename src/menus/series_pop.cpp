@@ -2,7 +2,6 @@
 
 #include "framework/my_util.h"
 #include "framework/settings.h"
-#include "services/address.h"
 #include "services/ads/ad_manager.h"
 
 namespace trm {
@@ -14,9 +13,10 @@ void SeriesPop::_init() {
     const Settings::Maker& maker = services_.settings.maker;
     int number = 0;
     for (const std::string& app : maker.otherApps) {
-        addButton("_in.icon_app" + std::to_string(++number), [this, page = serverAddress(maker.domain, "/kv-" + app)] {
-            MyUtil::webOpen(services_.device, page);
-        });
+        addButton("_in.icon_app" + std::to_string(++number),
+                  [this, page = MyUtil::serverAddress(maker.domain, "/kv-" + app)] {
+                      MyUtil::webOpen(services_.device, page);
+                  });
     }
 }
 
