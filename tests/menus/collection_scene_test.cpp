@@ -48,7 +48,7 @@ TEST_F(Collection, PagesSlideOneAtATimeAndComeToRestInTheSamePlace) {
     enter({});
     arrive();
     const Point place = at("panel0").position();
-    swipe({100, 0});
+    swipe({200, 0});
     run("expect hidden prev_btn; expect sound SYSTEM_BUTTON 0; poke next_btn; wait 4; poke next_btn; poke "
         "panel1.icon0");
     EXPECT_EQ(pages(), "01");
@@ -67,15 +67,17 @@ TEST_F(Collection, ASealOpensItsCardAndABlankItsHintAndBothHoldThePage) {
     enter({1, 40});
     arrive();
     BitmapDataMaster& cache = services().bitmapDataMaster;
+    const Pro& pro = services().pro;
     EXPECT_EQ(picture("panel0.icon0.mount"), cache.getSealNone());
     EXPECT_EQ(picture("panel0.icon0.seal"), nullptr);
     EXPECT_EQ(picture("panel0.icon1.mount"), cache.getSealWaku());
-    EXPECT_EQ(picture("panel0.icon1.seal"), cache.getSealImg(0, 1));
+    EXPECT_EQ(picture("panel0.icon1.seal"),
+              cache.getSealImg(pro.getCollectionSituationNo(1), pro.getCollectionSituationIndex(1)));
     EXPECT_EQ(picture("panel2.icon8.seal"), nullptr) << "a far page has not asked for its pictures";
 
-    run("tap panel0.icon0; until popup CollectionHintPop");
+    run("tap panel0.icon0; until popup collection_hint_pop");
     swipe({-100, 0});
-    run("tap close_btn; until popup none; tap panel0.icon1; until popup CollectionPop");
+    run("tap close_btn; until popup none; tap panel0.icon1; until popup collection_pop");
     run("expect text card_mc.no_text No.002");
     EXPECT_EQ(pages(), "0");
 }
@@ -83,12 +85,12 @@ TEST_F(Collection, ASealOpensItsCardAndABlankItsHintAndBothHoldThePage) {
 TEST_F(Collection, ThePagesFollowTheCardOneByOne) {
     enter({15, 50});
     arrive();
-    run("tap panel0.icon15; tap CollectionPop.next_btn; forget; wait 15");
+    run("tap panel0.icon15; tap collection_pop.next_btn; forget; wait 15");
     EXPECT_EQ(pages(), "12");
     run("tap 5 5; until popup none; poke back_btn; expect sound SYSTEM_BUTTON 0; wait 12");
     EXPECT_EQ(pages(), "3");
     EXPECT_NE(picture("panel3.icon2.seal"), nullptr);
-    run("tap panel3.icon2; until popup CollectionPop; expect text card_mc.no_text No.051");
+    run("tap panel3.icon2; until popup collection_pop; expect text card_mc.no_text No.051");
 }
 
 }  // namespace
