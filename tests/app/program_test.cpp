@@ -1,0 +1,195 @@
+// The real program, run as a player runs it.
+#include <gmock/gmock.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <fstream>
+
+#include "data/states_manager.h"
+#include "platform/qt_convert.h"
+#include "replay/headless_game.h"
+#include "replay/player.h"
+#include "support/test_host.h"
+
+namespace trm {
+namespace {
+
+using testing::MatchesRegex;
+
+constexpr int patience = 120'000;
+
+QString text(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+bool eventually(const std::function<bool()>& condition) {
+    for (const QDeadlineTimer deadline(patience); !deadline.hasExpired(); QThread::msleep(50)) {
+        if (condition()) return true;
+    }
+    return false;
+}
+
+/// A process with no display, no sound device and a home of its own, unless `variables` say otherwise.
+class Process : public QProcess {
+public:
+    Process(const QString& program, const QStringList& arguments, const QStringList& variables = {}) {
+        QProcessEnvironment environment;
+        for (const char* kept : {"PATH", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) environment.insert(kept, qgetenv(kept));
+        environment.insert("LANG", "C.UTF-8");
+        environment.insert("HOME", text(home.path()));
+        environment.insert("ALSOFT_DRIVERS", "none");
+        for (const QString& variable : variables)
+            environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        setProcessEnvironment(environment);
+        setWorkingDirectory(text(home.path()));
+        setProcessChannelMode(MergedChannels);
+        start(program, arguments);
+    }
+
+    ~Process() override {
+        terminate();
+        waitForFinished();
+    }
+
+    /// Waits for the end, and answers all that was printed and then "[STATUS]".
+    std::string outcome() {
+        const bool exited = waitForFinished(patience) && exitStatus() == NormalExit;
+        return readAll().toStdString() + "[" + (exited ? std::to_string(exitCode()) : errorString().toStdString()) +
+               "]";
+    }
+
+    TempFolder home;
+};
+
+/// The game as `cmake --install` leaves it.
+class InstalledGame : public testing::Test, public TempFolder {
+protected:
+    void SetUp() override {
+        const auto build = installationFolder().parent_path().parent_path();
+        ASSERT_THAT(Process("cmake", {"--install", text(build), "--prefix", text(path())}).outcome(),
+                    testing::EndsWith("[0]"));
+    }
+
+    const QString program = text(path() / "bin/terumika");
+    const QStringList offscreen{"QT_QPA_PLATFORM=offscreen"};
+};
+
+TEST_F(InstalledGame, WithoutADisplayItAnswersQuestionsAndSaysWhyItCannotPlay) {
+    EXPECT_THAT(Process(program, {"--version"}).outcome(), MatchesRegex("terumika [0-9.]+\n\\[0]"));
+    EXPECT_THAT(Process(program, {"--help"}).outcome(), MatchesRegex("Usage: .*--ads.*\\[0]"));
+    EXPECT_EQ(Process(program, {"--fast"}).outcome(), "terumika: Unknown option 'fast' (see --help)\n[1]");
+    EXPECT_THAT(Process(program, {}).outcome(), MatchesRegex("terumika: cannot open a window[^\n]*\n\\[1]"));
+}
+
+TEST_F(InstalledGame, BrokenContentEndsItWithOneLineAlsoWhenItIsMetInTheEventLoop) {
+    write("share/terumika/content/ui/title/zz.yaml", "fine: {frames: 1}\nbroken");
+    EXPECT_THAT(Process(program, {}, offscreen).outcome(),
+                MatchesRegex("terumika: content/ui/title/zz.yaml:2: [^\n]+\n\\[1]"));
+
+    std::filesystem::remove_all(path() / "share/terumika/content");
+    EXPECT_THAT(Process(program, {}, offscreen).outcome(), MatchesRegex("terumika: [^\n]*no content folder\n\\[1]"));
+}
+
+/// An X server whose screen can be read.
+class Display {
+public:
+    Display() {
+        server_.waitForReadyRead(patience);
+        variable = "DISPLAY=:" + server_.readAllStandardOutput().trimmed();
+    }
+
+    std::string xdotool(const QString& commands) const {
+        return Process("xdotool", commands.split(' '), {variable}).outcome();
+    }
+
+    /// Whether that part of the screen looks like the picture, whatever moves about in it.
+    bool shows(const QImage& picture, const QRect& place) const {
+        const auto coarse = [](const QImage& image) {
+            return image.scaled(16, 28, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertedTo(QImage::Format_RGB888);
+        };
+        const QImage wanted = coarse(picture), found = coarse(screen().copy(place));
+        int alike = 0;
+        for (qsizetype i = 0; i < wanted.sizeInBytes(); ++i) alike += std::abs(wanted.bits()[i] - found.bits()[i]) < 12;
+        return alike > wanted.sizeInBytes() * 0.8;
+    }
+
+    QString variable;
+
+private:
+    /// The file is a header and a colour table, and then the pixels.
+    QImage screen() const {
+        QFile file(text(folder_.path() / "Xvfb_screen0"));
+        file.open(QIODevice::ReadOnly);
+        const QByteArray pixels = file.readAll().right(side * side * 4);
+        return QImage(reinterpret_cast<const uchar*>(pixels.data()), side, side, QImage::Format_RGB32).copy();
+    }
+
+    static constexpr int side = 600;
+    TempFolder folder_;
+    Process server_{"Xvfb", {"-displayfd", "1", "-screen", "0", "600x600x24", "-fbdir", text(folder_.path())}};
+};
+
+/// How often the threads of a process have gone to sleep.
+std::int64_t wakings(const QProcess& process) {
+    std::int64_t sum = 0;
+    for (const auto& thread :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(process.processId()) + "/task")) {
+        std::ifstream status(thread.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.find("ctxt_switches:") != std::string::npos) sum += std::stoll(line.substr(line.find(':') + 1));
+        }
+    }
+    return sum;
+}
+
+TEST_F(InstalledGame, TheRealWindowIsClickedResizedAndPutAway) {
+    // A rehearsal tells what the window should show and where to click, and leaves a save past the opening play.
+    QImage title, stageSelect;
+    Point start;
+    {
+        HeadlessGame rehearsal({.data = path() / "save", .screen = {320, 560}});
+        rehearsal.loadProgress();
+        rehearsal.services().stm.states().op = 1;
+        rehearsal.services().stm.save();
+        rehearsal.enterScene(SceneId::TitleScene);
+        rehearsal.frames(48);
+        title = imageOf(rehearsal.host().screen()).copy();
+        Player player(rehearsal);
+        start = player.sight().get("start_btn").globalBounds().center();
+        player.tap(start);
+        rehearsal.frames(96);
+        stageSelect = imageOf(rehearsal.host().screen()).copy();
+    }
+
+    const Display display;
+    Process game(program, {"--size", "320x560", "--data", text(path() / "save")},
+                 {display.variable, "QT_SCALE_FACTOR=2", "ALSOFT_DRIVERS=null"});
+    const QString window = "search --sync --onlyvisible --class terumika ";
+    ASSERT_EQ(display.xdotool(window + "windowmove 0 0"), "[0]") << game.readAll().toStdString();
+    ASSERT_TRUE(eventually([&] { return display.shows(title, {0, 0, 320, 560}); })) << game.readAll().toStdString();
+    EXPECT_FALSE(display.shows(stageSelect, {0, 0, 320, 560}));
+
+    const QRect fitted(180, 0, 240, 420);
+    display.xdotool(window + "windowsize 600 420");
+    ASSERT_TRUE(eventually([&] { return display.shows(title, fitted); }));
+    const QPoint click = fitted.topLeft() + (toQt(start) * fitted.width() / 640).toPoint();
+    display.xdotool(QString("mousemove %1 %2 click 1").arg(click.x()).arg(click.y()));
+    ASSERT_TRUE(eventually([&] { return display.shows(stageSelect, fitted); })) << game.readAll().toStdString();
+
+    display.xdotool(window + "windowunmap");
+    EXPECT_TRUE(eventually([&] {
+        const std::int64_t before = wakings(game);
+        QThread::msleep(500);
+        return wakings(game) == before;
+    })) << "a suspended game still wakes up";
+
+    game.waitForReadyRead(0);
+    EXPECT_EQ(game.state(), QProcess::Running);
+    EXPECT_EQ(game.readAll().toStdString(), "");
+}
+
+}  // namespace
+}  // namespace trm
