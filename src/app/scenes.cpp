@@ -3,7 +3,9 @@
 #include "menus/collection_scene.h"
 #include "menus/select_scene.h"
 #include "menus/title_scene.h"
+#include "play/game_scene.h"
 #include "shell/scene_controller.h"
+#include "stages/situations.h"
 
 namespace trm {
 namespace {
@@ -19,6 +21,7 @@ void regist(Services& services, SceneId id, Arguments... arguments) {
 
 void registerScenes(Services& services) {
     regist<TitleScene>(services, SceneId::TitleScene);
+    regist<GameScene>(services, SceneId::GameScene, SituationFactory(makeSituation));
     regist<SelectScene>(services, SceneId::SelectScene);
     regist<CollectionScene>(services, SceneId::CollectionScene);
 }

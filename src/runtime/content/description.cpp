@@ -189,7 +189,8 @@ void Description::follow(Description earlier) {
     follows_ = true;
     std::vector<Field> inherited;
     for (const Field& field : earlier.fields_) {
-        if (!isTimeline(field.key)) inherited.push_back(field);
+        const bool besideLeaf = field.key == "children" && (earlier.has("person") || earlier.has("draw"));
+        if (!isTimeline(field.key) && !besideLeaf) inherited.push_back(field);
     }
     for (const Moment& moment : earlier.moments()) {
         for (const auto& entry : moment.values->entries()) {
