@@ -54,7 +54,7 @@ bool ContactSheet::save(const QString& file, int columns, int maxWidth) const {
                           cells_[i].image.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     painter.end();
-    return sheet.save(file, "PNG", 80);
+    return sheet.save(file, "PNG", 40);
 }
 
 }  // namespace trm

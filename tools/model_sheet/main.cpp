@@ -45,12 +45,14 @@ Sheet peopleSheet(Folder& cast) {
     Sheet sheet{"cast-people.png", 3, {-88, -365, 176, 385}, {}};
     const auto turnRound = [&](const std::string& caption, const std::string& who) {
         Strip& strip = sheet.strips.emplace_back(Strip{caption});
-        for (const char* facing : {"front", "right", "side_right", "back"}) strip.people.push_back(who + ", facing: " + facing);
+        for (const char* facing : {"front", "right", "side_right", "back"})
+            strip.people.push_back(who + ", facing: " + facing);
     };
     for (const std::string& name : namesOf(cast, "person ")) {
         if (!name.starts_with("any")) turnRound(name, "person: " + name);
     }
-    for (const char* outfit : {"sports", "formal", "home"}) turnRound(outfit, std::string("person: hero, outfit: ") + outfit);
+    for (const char* outfit : {"sports", "formal", "home"})
+        turnRound(outfit, std::string("person: hero, outfit: ") + outfit);
     turnRound("cap, rucksack", "person: hero, wears: [cap, rucksack]");
     return sheet;
 }
@@ -73,9 +75,10 @@ Sheet motionsSheet(Folder& cast) {
         if (motion == "breathe" || motion == "stand") continue;
         const std::string keys = ", face: calm, keys: {1: {motion: " + motion + ", blend: 0}}";
         const std::string hero = "person: hero, facing: right" + keys;
-        sheet.strips.push_back({motion,
-                                {hero, hero, hero, "person: iincho" + keys, "person: sensei, facing: side_right" + keys},
-                                {4, 8, 13, 13, 13}});
+        sheet.strips.push_back(
+            {motion,
+             {hero, hero, hero, "person: iincho" + keys, "person: sensei, facing: side_right" + keys},
+             {4, 8, 13, 13, 13}});
     }
     return sheet;
 }
@@ -84,7 +87,8 @@ void draw(const Sheet& sheet, const std::filesystem::path& folder) {
     // The people are placed by content of their own, beside the real cast.
     const QTemporaryDir temporary;
     const std::filesystem::path content = temporary.path().toStdString();
-    std::filesystem::create_directory_symlink(std::filesystem::path(TERUMIKA_SOURCE_CONTENT) / "cast", content / "cast");
+    std::filesystem::create_directory_symlink(std::filesystem::path(TERUMIKA_SOURCE_CONTENT) / "cast",
+                                              content / "cast");
     std::filesystem::create_directory(content / "sheet");
     std::ofstream yaml(content / "sheet/people.yaml");
     int count = 0;

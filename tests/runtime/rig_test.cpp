@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "runtime/clip.h"
+#include "runtime/content/library.h"
+#include "support/test_host.h"
+
+namespace trm {
+namespace {
+
+const Color kShoe = Color::rgb(0x00ff00);
+const Color kDot = Color::rgb(0xff00ff);
+
+/// Test clips beside the real cast.
+class Rig : public testing::Test {
+protected:
+    Clip& build(const std::string& clip) {
+        host_.write("t/clips.yaml", "clip:\n" + clip);
+        std::filesystem::create_directory_symlink(realContent() / "cast", host_.runtime.library().root() / "cast");
+        return host_.runtime.root().emplace<Clip>(host_.runtime, "t/clip");
+    }
+
+    /// Where a colour is on the screen, within `part` of it.
+    Rect areaOf(Color color, const Rect& part = {0, 0, 640, 1120}) {
+        const Picture& screen = host_.screen();
+        Rect area;
+        for (double y = part.y; y < part.bottom(); ++y) {
+            for (double x = part.x; x < part.right(); ++x) {
+                if (screen.colorAt({x, y}) == color) area = area.united({x, y, 1, 1});
+            }
+        }
+        return area;
+    }
+
+    TestHost host_{"", R"(<circle id="spot" r="22" fill="#ff00ff"/>)"};
+};
+
+TEST_F(Rig, AFootOnTheGroundDoesNotSlideAtAnyPaceOrSize) {
+    // In profile only the near shoe has the pure colour; the far one is shaded.
+    build(R"(
+  person: hero
+  at: [100, 600]
+  scale: 1.3
+  facing: side_right
+  stance: walk
+  colors: {shoes: "#00ff00"}
+  keys: {1-120: {x: 540}}
+)");
+    // The body covers 3 to 6 units in each of these frames, and for nearly half of them this foot carries it.
+    host_.frames(24);
+    int planted = 0;
+    Rect before;
+    for (int frame = 0; frame < 72; ++frame, host_.frames()) {
+        const Rect shoe = areaOf(kShoe, {0, 540, 640, 80});
+        if (shoe.bottom() > 594 && std::abs(shoe.center().x - before.center().x) <= 1) ++planted;
+        before = shoe;
+    }
+    EXPECT_GE(planted, 28);
+}
+
+TEST_F(Rig, AHandReachesThePointAskedForFromEverySide) {
+    Clip& clip = build(R"(
+  person: sensei
+  at: [300, 600]
+  scale: 1.2
+  holds_r: spot
+  keys:
+    1: {facing: right, reach_r: [420, 400], blend: 0}
+    10: {facing: left, reach_r: [170, 440], blend: 0}
+    20: {facing: back, reach_r: [420, 330], blend: 0}
+)");
+    for (const auto& [frame, point] : {std::pair{1, Point{420, 400}}, {10, {170, 440}}, {20, {420, 330}}}) {
+        clip.gotoAndStop(frame);
+        EXPECT_LT((areaOf(kDot).center() - point).length(), 4) << "frame " << frame;
+    }
+}
+
+TEST_F(Rig, AClipBeginsAsTheOneBeforeItEnds) {
+    Clip& clip = build(R"(
+  children:
+    first:
+      person: iincho
+      at: [200, 600]
+      scripts: {40: stop}
+      keys: {2-20: {x: 400, facing: right, stance: walk}, 20: {stance: stand, motion: bow, face: joy, holds_r: spot}}
+    second: {after: first, scripts: {1: stop}}
+)");
+    host_.frames(50);
+    const auto pixelsOf = [&](const char* name) {
+        Picture picture({200, 200, 400, 440});
+        host_.runtime.drawInto(picture, clip.node(name));
+        return picture.pixels();
+    };
+    EXPECT_TRUE(pixelsOf("first") == pixelsOf("second"));
+    clip.clip("first").gotoAndStop(24);
+    EXPECT_FALSE(pixelsOf("first") == pixelsOf("second"));
+}
+
+TEST_F(Rig, APersonLivesOnAStoppedClipButNotOnAPausedOne) {
+    Clip& clip = build("  {person: hero, at: [300, 600], motion: clap, scripts: {1: stop}}");
+    const auto movesOn = [&] {
+        const auto before = host_.screen().pixels();
+        host_.frames(3);
+        return host_.screen().pixels() != before;
+    };
+    EXPECT_TRUE(movesOn());
+    ClipPause pause;
+    pause.pause(clip);
+    EXPECT_FALSE(movesOn());
+    pause.resume();
+    EXPECT_TRUE(movesOn());
+}
+
+TEST_F(Rig, AHeldThingFollowsTheChildThatCodeShowsAndHides) {
+    Clip& clip = build(R"(
+  children:
+    candy: {children: {}}
+    hero: {person: hero, at: [300, 600], holds_r: {draw: spot, shown_with: candy}}
+)");
+    EXPECT_FALSE(areaOf(kDot).empty());
+    clip.node("candy").hide();
+    EXPECT_TRUE(areaOf(kDot).empty());
+}
+
+TEST_F(Rig, TheBodyTakesTouchesAndItsShadowAndMarksDoNot) {
+    const Clip& clip = build("  {person: hero, at: [300, 600], mark: exclaim, frames: 1}");
+    const auto hits = [&](Point point) { return &host_.runtime.pointer().targetAt(point) == &clip; };
+    EXPECT_TRUE(hits({300, 400}));
+    EXPECT_TRUE(hits({300, 490}));
+    EXPECT_FALSE(hits({346, 602}));
+    EXPECT_FALSE(hits({374, 302}));
+}
+
+TEST_F(Rig, AnUnknownMotionFailsWithItsLine) {
+    try {
+        build("  person: hero\n  keys:\n    5: {motion: moonwalk}\n");
+        FAIL();
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), "content/t/clips.yaml:4: no motion 'moonwalk'");
+    }
+}
+
+}  // namespace
+}  // namespace trm
