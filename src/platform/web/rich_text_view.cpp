@@ -13,8 +13,9 @@ public:
     RichTextView(Runtime& runtime, Http& http) : runtime_(runtime), http_(http) {
         bitmap_.setName("web_view");
         bitmap_.hide();
+        holder_.add(bitmap_);
         // Behind the ads of the extension.
-        runtime.overlay().insert(bitmap_, 0);
+        runtime.overlay().insert(holder_, 0);
         tapped_ = bitmap_.onPointer(PointerType::click, [this](const PointerEvent& event) { tap(event.local); });
     }
 
@@ -84,6 +85,8 @@ private:
     Runtime& runtime_;
     Http& http_;
     Rect viewport_;
+    /// Lets every view have the same name: a look-up finds only the first of two siblings.
+    Container holder_;
     Bitmap bitmap_;
     Connection tapped_;
     std::unique_ptr<WebPage> page_;
