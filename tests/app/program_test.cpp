@@ -83,6 +83,13 @@ TEST_F(InstalledGame, WithoutADisplayItAnswersQuestionsAndSaysWhyItCannotPlay) {
     EXPECT_THAT(Process(program, {}).outcome(), MatchesRegex("terumika: cannot open a window[^\n]*\n\\[1]"));
 }
 
+TEST_F(InstalledGame, ItDoesNotPlayWithoutATypeface) {
+    write("fonts.conf", "<fontconfig><cachedir>cache</cachedir></fontconfig>");
+    EXPECT_THAT(
+        Process(program, {}, offscreen + QStringList("FONTCONFIG_FILE=" + text(path() / "fonts.conf"))).outcome(),
+        MatchesRegex("terumika: no Japanese typeface[^\n]*\n\\[1]"));
+}
+
 TEST_F(InstalledGame, BrokenContentEndsItWithOneLineAlsoWhenItIsMetInTheEventLoop) {
     write("share/terumika/content/ui/title/zz.yaml", "fine: {frames: 1}\nbroken");
     EXPECT_THAT(Process(program, {}, offscreen).outcome(),

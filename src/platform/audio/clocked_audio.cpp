@@ -17,14 +17,17 @@ constexpr std::int64_t speakerLag = 500;
 
 /// The end of a completed pass, which sounds on by itself.
 struct ClockedAudio::Tail {
+    Tail(Scheduler& scheduler, std::string name, std::unique_ptr<Voice> ringing, double endsAt)
+        : asset(std::move(name)), voice(std::move(ringing)), end(endsAt), removal(scheduler) {}
+
+    const Lifetime& lifetime() const { return life; }
+
     std::string asset;
     std::unique_ptr<Voice> voice;
     /// On the clock.
     double end;
-    std::unique_ptr<Timer> removal;
-    std::unique_ptr<Lifetime> life = std::make_unique<Lifetime>();
-
-    const Lifetime& lifetime() const { return *life; }
+    Timer removal;
+    Lifetime life;
 };
 
 class ClockedAudio::Channel final : public SoundChannel {
@@ -85,9 +88,9 @@ private:
     void complete(const std::function<void()>& completed) {
         ClockedAudio& audio = audio_;  // `completed` may destroy the channel
         if (voice_) {
-            const auto tail = audio.tails_.insert(
-                audio.tails_.end(), {asset_, std::move(voice_), end(), std::make_unique<Timer>(audio.scheduler_)});
-            tail->removal->start(speakerLag, [&audio, tail] { audio.tails_.erase(tail); });
+            audio.tails_.emplace_front(audio.scheduler_, asset_, std::move(voice_), end());
+            const auto tail = audio.tails_.begin();
+            tail->removal.start(speakerLag, [&audio, tail] { audio.tails_.erase(tail); });
             audio.completing_ = *tail;
         }
         stoppedAt_ = length_;

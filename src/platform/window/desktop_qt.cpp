@@ -1,5 +1,6 @@
 #include "platform/window/desktop_qt.h"
 
+#include <QFontDatabase>
 #include <cstdlib>
 #include <iostream>
 #include <thread>
@@ -41,7 +42,12 @@ char** argumentsOf(const char* name) {
 
 }  // namespace
 
-DesktopQt::DesktopQt(const char* name) : QGuiApplication(prepare(name), argumentsOf(name)) {}
+DesktopQt::DesktopQt(const char* name) : QGuiApplication(prepare(name), argumentsOf(name)) {
+    // Qt would draw every word as a row of boxes.
+    if (QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) {
+        throw std::runtime_error("no Japanese typeface is installed (the game is made for Noto Sans CJK)");
+    }
+}
 
 void DesktopQt::run() {
     if (!failure_) {

@@ -9,6 +9,7 @@ namespace trm {
 /// display, the process ends with one line.
 class DesktopQt final : public QGuiApplication {
 public:
+    /// Throws when there is no typeface to write Japanese in.
     explicit DesktopQt(const char* name);
 
     /// Runs the event loop until the application quits. What an event's handler throws ends it, and is thrown from

@@ -47,7 +47,7 @@ void GameWindow::present() {
     {
         QPainter painter(store_.paintDevice());
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(all, toQt(barColor));
+        if (place.size() != size() * devicePixelRatio()) painter.fillRect(all, toQt(barColor));
         painter.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());
         painter.drawImage(place.topLeft(), imageOf(*surface_));
     }
