@@ -52,7 +52,7 @@ void Runtime::draw(Picture& surface) {
     const auto canvas = graphics_.canvasOn(surface, false);
     canvas->fill({0, 0, 1.0 * size.width, 1.0 * size.height}, view_.background, {});
     if (view_.limit) canvas->pushClip(*view_.limit, 0, paint.matrix);
-    root_.paint(*canvas, paint);
+    if (!rootCovered_) root_.paint(*canvas, paint);
     if (view_.limit) canvas->popClip();
     overlay_.paint(*canvas, paint);
 }

@@ -40,6 +40,8 @@ public:
     Container& root() { return root_; }
     /// The platform's own views (a web view, an ad), in design units above the root. Their touches never reach it.
     Container& overlay() { return overlay_; }
+    /// While the overlay fills the screen the root need not be drawn. It runs on, and counts as showing.
+    void setRootCovered(bool covered) { rootCovered_ = covered; }
     const PointerRouter& pointer() const { return pointer_; }
 
     Size screen() const { return screen_; }
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<Library> library_;
     Size screen_;
     View view_;
+    bool rootCovered_ = false;
     int frameRate_ = 24;
     std::int64_t frameNumber_ = 0;
     Signal<> frame_;

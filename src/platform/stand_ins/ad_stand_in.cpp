@@ -47,8 +47,8 @@ AdStandIn::AdStandIn(Runtime& runtime, const StandInSetup::Ads& setup)
       video_{"video_ad", setup.video, {.loaded = 10, .loadFailed = 11, .shown = 8, .showFailed = 9, .clicked = 7}},
       nativeArea_(setup.nativeArea) {
     answers.emplace("sdkVersion", "stand-in");
-    // Far larger than any screen: a clip's own backdrop ends where the game's do.
-    fullScreen_.emplace<Box>(Rect{-10000, -10000, 20000, 20000}, Color::rgb(0x000000));
+    // Takes the touches beyond a clip's own backdrop, on any screen.
+    fullScreen_.emplace<Region>(Rect{-10000, -10000, 20000, 20000}, Region::Kind::tap);
     fullScreen_.hide();
     runtime.overlay().add(inline_);
     runtime.overlay().add(fullScreen_);
@@ -147,16 +147,22 @@ Rect AdStandIn::rectangleIn(const ExtensionArguments& arguments) const {
 void AdStandIn::showFullScreen(Unit& unit) {
     const bool wasReady = std::exchange(unit.ready, false);
     if (!wasReady || failsToShow || fullScreen_.visible()) return send(unit.codes.showFailed);
-    fullScreen_.show();
+    coverScreen(true);
     build(unit, fullScreen_);
     unit.clip->onCall("call_endVideo", [this, &unit] { close(unit, true); });
+}
+
+void AdStandIn::coverScreen(bool cover) {
+    fullScreen_.setVisible(cover);
+    inline_.setVisible(!cover);
+    runtime_.setRootCovered(cover);
 }
 
 void AdStandIn::close(Unit& unit, bool watched) {
     // Later, since this is the clip's own script or tap.
     post(unit.clip->lifetime().guard([this, &unit, rewarded = watched && !withholdsReward] {
         takeDown(unit);
-        fullScreen_.hide();
+        coverScreen(false);
         if (&unit == &interstitial_) return send(interstitialClosed);
         const std::string status = rewarded ? R"(,"reward_status":"1")" : R"(,"reward_status":"0")";
         if (rewarded) send(videoRewarded, status);

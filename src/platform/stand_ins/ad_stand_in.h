@@ -53,6 +53,7 @@ private:
     void showNative(const ExtensionArguments& arguments);
     Rect rectangleIn(const ExtensionArguments& arguments) const;
     void showFullScreen(Unit& unit);
+    void coverScreen(bool cover);
     void close(Unit& unit, bool watched);
 
     Runtime& runtime_;
