@@ -59,6 +59,12 @@ void Situation::onPress(std::string_view path, std::function<void()> handler) {
     services.myClickManager.addEventListenerDown(node(path), std::move(handler));
 }
 
+void Situation::setTakesTouches(std::string_view path, bool takes) {
+    Clip& target = clip(path);
+    target.setInputEnabled(takes);
+    target.setChildrenInputEnabled(takes);
+}
+
 void Situation::initItems(std::initializer_list<std::string_view> ids) {
     for (const std::string_view id : ids) items_[std::string(id)] = {services.pro.getItemNo(id)};
 }

@@ -71,6 +71,8 @@ protected:
     void onTap(std::string_view path, std::function<void()> handler);
     /// The same with no guard at all.
     void onPress(std::string_view path, std::function<void()> handler);
+    /// Switches the input of a clip together with its children's. Off, touches reach what lies below it.
+    void setTakesTouches(std::string_view path, bool takes);
     using Clip::onCall;
     template <class Stage>
     void onTap(std::string_view path, void (Stage::*handler)()) {
