@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "platform/ink_bounds.h"
 #include "platform/qt_convert.h"
 #include "runtime/overloaded.h"
 
@@ -26,10 +27,10 @@ public:
         // A view box of one unit, rendered into one unit, leaves the drawing's own coordinates as they are.
         QByteArray document = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")"
                               R"( viewBox="0 0 1 1" font-family=")" +
-                              kFontFamily.toUtf8() + "\"><defs>" + svg.defs.c_str() +
-                              "</defs><g id=\"whole-drawing\">" + svg.body.c_str() + "</g></svg>";
+                              kFontFamily.toUtf8() + "\"><defs>" + svg.defs.c_str() + "</defs>" + svg.body.c_str() +
+                              "</svg>";
         renderer_.load(document.replace(" href=", " xlink:href="));
-        const QRectF box = renderer_.boundsOnElement(QStringLiteral("whole-drawing"));
+        const QRectF box = inkBounds([this](QPainter& painter) { paint(painter); });
         bounds_ = {box.x(), box.y(), box.width(), box.height()};
     }
 
