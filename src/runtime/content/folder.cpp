@@ -24,16 +24,34 @@ bool drawable(QStringView element) {
     return known.contains(element);
 }
 
-std::string presentationAttributes(const QXmlStreamAttributes& attributes) {
-    QString text;
+/// Why the renderer would get this element wrong without a word, or "".
+QString faultOf(const QXmlStreamReader& xml) {
+    if (!drawable(xml.name())) return QStringLiteral("<%1> cannot be drawn").arg(xml.name());
+    for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+        const QStringView name = attribute.name();
+        const QStringView value = attribute.value();
+        if (name == u"clip-path" || name == u"mask" || name == u"filter") {
+            return QStringLiteral("'%1' cannot be drawn").arg(name);
+        }
+        const bool color = name == u"fill" || name == u"stroke" || name == u"stop-color";
+        if (color && value.startsWith(u'#') && (value.size() > 7 || !Color::parse(value.toString().toStdString()))) {
+            return QStringLiteral("'%1' is not a colour like #ffd35c").arg(value);
+        }
+    }
+    return {};
+}
+
+std::set<std::string> presentationAttributes(const QXmlStreamAttributes& attributes) {
+    std::set<std::string> texts;
     for (const QXmlStreamAttribute& attribute : attributes) {
         const QStringView name = attribute.name();
         if (name.startsWith(u"stroke") || name.startsWith(u"fill") || name.startsWith(u"font") ||
             name == u"text-anchor") {
-            text += QStringLiteral(" %1=\"%2\"").arg(name, attribute.value().toString().toHtmlEscaped());
+            const QString value = attribute.value().toString().toHtmlEscaped();
+            texts.insert(QStringLiteral(" %1=\"%2\"").arg(name, value).toStdString());
         }
     }
-    return text.toStdString();
+    return texts;
 }
 
 }  // namespace
@@ -94,13 +112,15 @@ void Folder::cutYaml(const std::filesystem::path& file) {
     int number = 1;
     for (std::string line; std::getline(lines, line); ++number) {
         const std::size_t indent = line.find_first_not_of(" \r");
+        const auto where = [&] { return fileName + ":" + std::to_string(number); };
+        if (line.starts_with('\t')) throw ContentError(where(), "a tab cannot indent");
         const bool says = indent != std::string::npos && line[indent] != '#';
         if (says && (indent == 0 || !current)) {
-            const std::string where = fileName + ":" + std::to_string(number);
             const std::size_t colon = line.find(':');
-            if (indent != 0 || colon == std::string::npos) throw ContentError(where, "expected 'name:' at the margin");
+            if (indent != 0 || colon == std::string::npos)
+                throw ContentError(where(), "expected 'name:' at the margin");
             const auto [slot, added] = entries_.emplace(line.substr(0, colon), Entry{fileName, number, "", {}});
-            if (!added) throw ContentError(where, "'" + slot->first + "' is already in " + slot->second.file);
+            if (!added) throw ContentError(where(), "'" + slot->first + "' is already in " + slot->second.file);
             current = &slot->second;
         }
         if (current) current->text += line + '\n';
@@ -114,33 +134,36 @@ void Folder::cutSvg(const std::filesystem::path& file) {
     const auto where = [&] { return shown(file) + ":" + std::to_string(xml.lineNumber()); };
 
     if (xml.readNextStartElement() && xml.name() != u"svg") throw ContentError(where(), "expected <svg>");
-    const auto rootAttributes = std::make_shared<std::string>(presentationAttributes(xml.attributes()));
-    const auto defs = std::make_shared<std::string>();
+    const auto shared = std::make_shared<SvgFile>(SvgFile{presentationAttributes(xml.attributes())});
+    // Kept aside until the whole file is read, so that a broken one fails alike every time.
+    std::map<std::string, Group> cut;
+    const auto idOfElement = [&] { return xml.attributes().value("id").toString().toStdString(); };
     while (xml.readNextStartElement()) {
-        Group group{where(), "", {}, rootAttributes, defs};
+        Group group{where(), "", {}, shared};
         const qsizetype begin = text.lastIndexOf(u'<', xml.characterOffset() - 1);
         const bool isDefs = xml.name() == u"defs";
-        const std::string id = xml.attributes().value("id").toString().toStdString();
+        const std::string id = idOfElement();
         if (!isDefs && id.empty()) throw ContentError(where(), "a top-level element needs an id");
         for (int depth = 0; !xml.hasError(); xml.readNext()) {
             if (xml.isEndElement() && --depth == 0) break;
             if (!xml.isStartElement()) continue;
-            ++depth;
-            if (!drawable(xml.name())) {
-                throw ContentError(where(), "<" + xml.name().toString().toStdString() + "> cannot be drawn");
-            }
-            if (xml.name() == u"use") {
-                group.uses.push_back(xml.attributes().value("href").toString().mid(1).toStdString());
-            }
+            if (const QString fault = faultOf(xml); !fault.isEmpty()) throw ContentError(where(), fault.toStdString());
+            if (++depth > 1 && xml.attributes().hasAttribute("id")) group.innerIds.insert(idOfElement());
         }
         group.svg = text.mid(begin, xml.characterOffset() - begin).toStdString();
         if (isDefs) {
-            *defs += group.svg;
-        } else if (const auto [slot, added] = groups_.emplace(id, group); !added) {
-            throw ContentError(group.where, "'" + id + "' is already at " + slot->second.where);
+            shared->defs += group.svg;
+            shared->ids.merge(group.innerIds);
+            continue;
         }
+        for (const auto* known : {&groups_, &cut}) {
+            if (known->contains(id))
+                throw ContentError(group.where, "'" + id + "' is already at " + known->at(id).where);
+        }
+        cut.emplace(id, std::move(group));
     }
     if (xml.hasError()) throw ContentError(where(), xml.errorString().toStdString());
+    groups_.merge(cut);
 }
 
 }  // namespace trm

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,15 +17,21 @@ namespace trm {
 /// take one icon from each of many folders at little cost.
 class Folder {
 public:
+    /// What the drawings of one file share.
+    struct SvgFile {
+        /// The root's presentation attributes, each as ` name="value"`.
+        std::set<std::string> rootAttributes;
+        std::string defs;
+        /// Those that the <defs> declare.
+        std::set<std::string> ids;
+    };
+
     /// A top-level group of an SVG file, as text.
     struct Group {
         std::string where;
         std::string svg;
-        /// The ids that it takes with <use>.
-        std::vector<std::string> uses;
-        /// The root's presentation attributes and the file's <defs>.
-        std::shared_ptr<const std::string> rootAttributes;
-        std::shared_ptr<const std::string> defs;
+        std::set<std::string> innerIds;
+        std::shared_ptr<const SvgFile> file;
     };
 
     Folder(const std::filesystem::path& root, std::string name);

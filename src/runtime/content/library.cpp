@@ -3,6 +3,7 @@
 #include <array>
 
 #include "runtime/content/clip_reader.h"
+#include "runtime/content/svg_composer.h"
 
 namespace trm {
 namespace {
@@ -153,29 +154,12 @@ Library::Found Library::search(const std::string& from, const std::string& name,
 
 const SvgSource& Library::svgOf(Folder& folder, const Folder::Group& group) {
     if (const auto kept = documents_.find(&group); kept != documents_.end()) return kept->second;
-    std::string defs;
-    std::vector<const Folder::Group*> open;
-    std::set<const void*> seen;
-    gatherUses(folder, group, open, seen, defs);
-    return documents_[&group] = {"<g" + *group.rootAttributes + ">" + group.svg + "</g>", defs};
-}
-
-void Library::gatherUses(Folder& folder, const Folder::Group& group, std::vector<const Folder::Group*>& open,
-                         std::set<const void*>& seen, std::string& defs) {
-    if (std::ranges::count(open, &group) > 0) throw ContentError(group.where, "this drawing uses itself");
-    if (seen.insert(group.defs.get()).second) defs += *group.defs;
-    open.push_back(&group);
-    for (const std::string& id : group.uses) {
-        const std::string declaration = "id=\"" + id + "\"";
-        if (group.defs->find(declaration) != std::string::npos) continue;
-        if (group.svg.find(declaration, group.svg.find('>')) != std::string::npos) continue;
-        const Found used = search(folder.name(), id, &Folder::group);
-        if (!used.folder) throw ContentError(group.where, "no drawing '" + id + "' for <use>");
-        const Folder::Group& inner = *used.folder->group(id);
-        gatherUses(*used.folder, inner, open, seen, defs);
-        if (seen.insert(&inner).second) defs += inner.svg;
-    }
-    open.pop_back();
+    const auto find = [this](const std::string& from, const std::string& id) {
+        const Found found = search(from, id, &Folder::group);
+        return found.folder ? FolderGroup{found.folder->name(), found.folder->group(found.name)} : FolderGroup{};
+    };
+    const SvgSource composed = composeSvg({folder.name(), &group}, find);
+    return documents_[&group] = composed;
 }
 
 }  // namespace trm

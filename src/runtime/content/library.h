@@ -90,8 +90,6 @@ private:
     Found search(const std::string& from, const std::string& name,
                  const std::function<bool(Folder&, const std::string&)>& has);
     const SvgSource& svgOf(Folder& folder, const Folder::Group& group);
-    void gatherUses(Folder& folder, const Folder::Group& group, std::vector<const Folder::Group*>& open,
-                    std::set<const void*>& seen, std::string& defs);
 
     Graphics& graphics_;
     std::filesystem::path root_;
