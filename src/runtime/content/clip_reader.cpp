@@ -41,10 +41,27 @@ void readWobble(const Yaml& wobble, Placement& placement) {
     }
 }
 
+int readFrame(const std::string& text, const Yaml& at) {
+    const auto [first, last] = readFrames(text, at);
+    if (last != first) at.fail("expected one frame, not a range");
+    return first;
+}
+
+/// Fails unless every value given for the property, timed or not, has that many numbers.
+void expectNumbers(Description& description, std::string_view property, std::size_t least, std::size_t most) {
+    for (const auto& field : description.takeAll(property)) field.value->numbers(least, most);
+    for (const auto& moment : description.moments()) {
+        if (const Yaml* given = moment.values->find(property)) given->numbers(least, most);
+    }
+}
+
 /// How a child looks over its holder's frames.
 void readLook(Description& description, Placement& placement) {
     if (const auto* pivot = description.take("pivot")) placement.pivot = pivot->value->point();
     if (const auto* color = description.take("tint_color")) placement.tint = color->value->color();
+
+    expectNumbers(description, "at", 2, 2);
+    expectNumbers(description, "clip", 4, 5);
 
     const auto track = [&](Channel channel) -> NumberTrack& { return placement.channels[std::size_t(channel)]; };
     track(Channel::x) = description.numbers({{"at", 0}, {"x", 0}}, placement.pivot.x);
@@ -130,6 +147,21 @@ void checkAction(const Action& action, const ClipDef& from) {
     }
 }
 
+/// Checks that the children which a frame's script addresses exist on that frame, up to its first jump.
+void checkPresence(const ClipDef& def, int frame, const Script& script) {
+    for (const Action& action : script) {
+        if (action.sibling) continue;
+        const bool jumps = action.verb == Verb::gotoAndPlay || action.verb == Verb::gotoAndStop;
+        if (action.target.empty() && (jumps || action.verb == Verb::random)) return;
+        const std::string& path = action.target.empty() && action.verb == Verb::hit ? action.word : action.target;
+        const std::string name = path.substr(0, path.find('.'));
+        const auto there = [&](const Placement& child) { return child.name == name && child.existsAt(frame); };
+        if (!name.empty() && std::ranges::none_of(def.children, there)) {
+            throw ContentError(action.where, "'" + name + "' is not there at frame " + std::to_string(frame));
+        }
+    }
+}
+
 void checkScripts(const ClipDef& def) {
     const auto check = [&def](const ClipDef& owner, bool siblings) {
         for (const auto& [frame, script] : owner.scripts) {
@@ -139,6 +171,7 @@ void checkScripts(const ClipDef& def) {
         }
     };
     check(def, false);
+    for (const auto& [frame, script] : def.scripts) checkPresence(def, frame, script);
     for (const Placement& child : def.children) {
         if (child.clip) check(*child.clip, true);
     }
@@ -203,12 +236,12 @@ private:
         int needed = 1;
         for (const auto& labels : description.takeAll("labels")) {
             for (const auto& [label, frame] : labels.value->entries()) {
-                needed = std::max(needed, def->labels[label] = readFrames(frame.text(), frame).first);
+                needed = std::max(needed, def->labels[label] = readFrame(frame.text(), frame));
             }
         }
         for (const auto& scripts : description.takeAll("scripts")) {
             for (const auto& [frame, line] : scripts.value->entries()) {
-                const int number = readFrames(frame, line).first;
+                const int number = readFrame(frame, line);
                 if (line.isNull()) {
                     def->scripts.erase(number);
                 } else {
@@ -219,7 +252,7 @@ private:
         if (!def->scripts.empty()) needed = std::max(needed, def->scripts.rbegin()->first);
         def->frames = std::max(def->frames, needed);
         if (const auto* frames = description.take("frames")) {
-            def->frames = readFrames(frames->value->text(), *frames->value).first;
+            def->frames = readFrame(frames->value->text(), *frames->value);
             if (def->frames < needed) frames->value->fail("a script or a label is at frame " + std::to_string(needed));
         }
         checkScripts(*def);
@@ -232,12 +265,15 @@ private:
         const auto named = [&](const std::string& name) { return std::ranges::find(children, name, &Child::name); };
         for (const auto& field : description.takeAll("children")) {
             for (const auto& [name, value] : field.value->entries()) {
+                // The turns of one name stand together.
                 const auto inherited = named(name);
-                if (inherited != children.end() && value.isMap() && !value.find("like")) {
-                    inherited->description.extend(value, field.folder);
+                const auto place =
+                    std::find_if(inherited, children.end(), [&](const Child& c) { return c.name != name; });
+                if (inherited != place && value.isMap() && !value.find("like")) {
+                    for (auto turn = inherited; turn != place; ++turn) turn->description.extend(value, field.folder);
                     continue;
                 }
-                const auto place = inherited == children.end() ? inherited : children.erase(inherited);
+                children.erase(inherited, place);
                 if (!value.isList()) children.insert(place, {name, {library_, value, field.folder, name}});
                 for (const Yaml& turn : value.list())
                     children.insert(place, {name, {library_, turn, field.folder, name}});

@@ -157,18 +157,25 @@ NumberTrack Description::numbers(std::initializer_list<std::pair<std::string_vie
     NumberTrack track;
     if (start) track.add({1, *start});
     for (const Moment& moment : moments()) {
+        const auto arrive = [&](double value, const Yaml& given, std::string_view property) {
+            if (!track.empty() && track.keys().back().frame > moment.begin) {
+                given.fail("'" + std::string(property) + "' is still changing at frame " +
+                           std::to_string(moment.begin));
+            }
+            if (moment.range) track.add({1.0 * moment.begin, track.at(moment.begin, plain)});
+            track.add({1.0 * moment.end, value, easeOf(*moment.values), hops ? moment.values->number("arc", 0) : 0});
+        };
+        const std::size_t before = track.keys().size();
         for (const auto& [property, index] : properties) {
             const Yaml* given = moment.values->find(property);
             const auto value = given ? component(*given, index) : std::nullopt;
             if (!value) continue;
             timeable_.emplace(property);
-            if (!track.empty() && track.keys().back().frame > moment.begin) {
-                given->fail("'" + std::string(property) + "' is still changing at frame " +
-                            std::to_string(moment.begin));
-            }
-            if (moment.range) track.add({1.0 * moment.begin, track.at(moment.begin, plain)});
-            track.add({1.0 * moment.end, *value, easeOf(*moment.values), hops ? moment.values->number("arc", 0) : 0});
+            arrive(*value, *given, property);
         }
+        // A hop that names no height lands on the one that it left.
+        const Yaml* arc = hops ? moment.values->find("arc") : nullptr;
+        if (arc && track.keys().size() == before) arrive(track.at(moment.begin, plain), *arc, "y");
     }
     return track;
 }

@@ -7,6 +7,8 @@
 namespace trm {
 namespace {
 
+constexpr int kMaxDepth = 100;
+
 std::string listed(std::initializer_list<std::string_view> words) {
     std::string list;
     for (const std::string_view word : words) list += (list.empty() ? "" : ", ") + std::string(word);
@@ -21,20 +23,21 @@ public:
     YamlBuilder(const std::string& file, int firstLine)
         : file_(std::make_shared<std::string>(file)), firstLine_(firstLine) {}
 
-    Yaml build(const YAML::Node& node, const YAML::Mark& mark) const {
+    Yaml build(const YAML::Node& node, const YAML::Mark& mark, int depth = 0) const {
         Yaml value;
         value.file_ = file_;
         value.line_ = firstLine_ + std::max(mark.line, 0);
+        if (depth > kMaxDepth) value.fail("an alias holds itself");
         if (node.IsScalar()) {
             value.kind_ = Yaml::Kind::scalar;
             value.text_ = node.Scalar();
         } else if (node.IsSequence()) {
             value.kind_ = Yaml::Kind::list;
-            for (const YAML::Node& item : node) value.items_.push_back(build(item, item.Mark()));
+            for (const YAML::Node& item : node) value.items_.push_back(build(item, item.Mark(), depth + 1));
         } else if (node.IsMap()) {
             value.kind_ = Yaml::Kind::map;
             for (const auto& pair : node) {
-                Yaml::Entry entry{pair.first.Scalar(), build(pair.second, pair.first.Mark())};
+                Yaml::Entry entry{pair.first.Scalar(), build(pair.second, pair.first.Mark(), depth + 1)};
                 if (value.find(entry.key)) entry.value.fail("'" + entry.key + "' is given twice");
                 value.entries_.push_back(std::move(entry));
             }
