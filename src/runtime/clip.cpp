@@ -25,6 +25,7 @@ void forEachClip(Node& top, const std::function<void(Clip&)>& visit) {
 Clip::Clip(Runtime& runtime, std::string_view name) : Clip(runtime, runtime.library().clip(name)) {
     setName(std::string(name.substr(name.rfind('/') + 1)));
     Animator::dress(*this, runtime.library().symbol(name));
+    stillFrame_ = runtime.library().symbol(name).stillFrame;
     runFirstScripts();
 }
 
@@ -129,7 +130,11 @@ std::vector<Ref<Clip>> Clip::placeChildren() {
         if (!child) {
             child = Animator::make(placement, *this);
             insert(*child, behind ? indexOf(*behind) + 1 : 0);
-            if (auto* clip = dynamic_cast<Clip*>(child.get())) newcomers.emplace_back(clip);
+            if (auto* clip = dynamic_cast<Clip*>(child.get())) {
+                clip->placedBy_ = this;
+                clip->stillFrame_ = placement.stillFrame;
+                newcomers.emplace_back(clip);
+            }
         } else if (placement.moves) {
             Animator::pose(*child, placement, frame_, age_);
         }
@@ -141,18 +146,19 @@ std::vector<Ref<Clip>> Clip::placeChildren() {
 void Clip::retire(std::unique_ptr<Node> child) {
     child->removeFromParent();
     forEachClip(*child, &Clip::stop);
+    if (auto* clip = dynamic_cast<Clip*>(child.get())) clip->placedBy_ = nullptr;  // it may outlive this one
     runtime_.retired_.push_back(std::move(child));
 }
 
 void Clip::runFirstScripts() {
     if (std::exchange(begun_, true)) return;
-    for (std::size_t i = 0; i < placed_.size(); ++i) {
-        auto* child = dynamic_cast<Clip*>(placed_[i].get());
-        if (!child) continue;
-        child->runFirstScripts();
-        if (const int frame = def_->children[i].stillFrame) child->gotoAndStop(frame);
+    const Ref<Clip> self = this;
+    for (const auto& placed : placed_) {
+        if (auto* child = dynamic_cast<Clip*>(placed.get())) child->runFirstScripts();
+        if (!self) return;
     }
     if (frame_ == 1) runScript();
+    if (self && stillFrame_ != 0) gotoAndStop(stillFrame_);
 }
 
 void Clip::runScript() {
@@ -164,6 +170,12 @@ void Clip::runScript() {
     for (const Action& action : script->second) {
         if (!action.flag.empty() && !flags_.contains(action.flag)) continue;
         if (action.once && !doneOnce_.insert(&action).second) continue;
+        // A sibling that comes later has its own first script before anything is done to it.
+        if (action.sibling && parent()) {
+            auto* sibling = dynamic_cast<Clip*>(parent()->find(action.target.substr(0, action.target.find('.'))));
+            if (sibling) sibling->runFirstScripts();
+            if (!self) return;
+        }
         perform(action);
         if (!self) return;
     }
@@ -206,10 +218,13 @@ void Clip::perform(const Action& action) {
 }
 
 const std::function<void(int)>* Clip::findHandler(std::string_view name) const {
-    for (const Node* holder = this; holder; holder = holder->parent()) {
+    for (const Node* holder = this; holder;) {
         const auto* clip = dynamic_cast<const Clip*>(holder);
-        if (!clip) continue;
-        if (const auto found = clip->handlers_.find(name); found != clip->handlers_.end()) return &found->second;
+        if (clip) {
+            if (const auto found = clip->handlers_.find(name); found != clip->handlers_.end()) return &found->second;
+        }
+        // Taken off the display, a clip still calls the one whose timeline placed it.
+        holder = holder->parent() || !clip ? holder->parent() : clip->placedBy_;
     }
     return nullptr;
 }

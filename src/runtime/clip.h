@@ -88,6 +88,10 @@ private:
     std::shared_ptr<const ClipDef> def_;
     /// One for each placement of the definition; null while the playhead is outside its frames.
     std::vector<std::unique_ptr<Node>> placed_;
+    /// The clip that owns this one as a child of its timeline.
+    const Clip* placedBy_ = nullptr;
+    /// Where the clip is held once it has begun, if not 0.
+    int stillFrame_ = 0;
     int frame_ = 1;
     int rested_ = 0;
     int age_ = 0;

@@ -73,6 +73,11 @@ void Node::setClipRect(std::optional<Rect> rect, double cornerRadius) {
     look.clipRadius = cornerRadius;
 }
 
+bool Node::hitsShape(Point global) const {
+    const auto inverse = globalMatrix().inverted();
+    return inverse && covers(inverse->map(global));
+}
+
 Connection Node::onPointer(PointerType type, std::function<void(const PointerEvent&)> listener) {
     return pointer_.connect([type, listener = std::move(listener)](const PointerEvent& event) {
         if (event.type == type) listener(event);

@@ -94,7 +94,7 @@ public:
     bool touchable() const { return touchable_; }
     void setTouchable(bool touchable) { touchable_ = touchable; }
     /// True when the global point lies on this object's shape, whether or not the object itself is visible.
-    bool hitsShape(Point global) const { return covers(globalToLocal(global)); }
+    bool hitsShape(Point global) const;
     /// A leaf counts as a part of its holder until somebody listens to it.
     Connection onPointer(PointerType type, std::function<void(const PointerEvent&)> listener);
     bool hasPointerListeners() const { return pointer_.hasListeners(); }
