@@ -38,7 +38,7 @@ Picture BitmapDataMaster::draw(const std::string& name, const char* standIn, con
     if (clip.clipRect() == area) clip.setClipRect(std::nullopt);
     // Whole pixels across, so that no edge of the area is half covered.
     Picture picture(area, std::ceil(area.width * runtime_.pixelsPerUnit() * magnification - 1e-6) / area.width);
-    runtime_.drawInto(picture, clip);
+    runtime_.drawInto(picture, clip, clip.matrix());
     return picture;
 }
 
