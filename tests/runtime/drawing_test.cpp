@@ -1,0 +1,206 @@
+#include "runtime/text_field.h"
+#include "scene.h"
+
+namespace trm {
+namespace {
+
+constexpr Color kRed = Color::rgb(0xff0000);
+constexpr Color kWhite = Color::rgb(0xffffff);
+const std::string kSquare = R"(<rect id="square" width="100" height="100" fill="#f00"/>)";
+
+int difference(Color a, Color b) {
+    return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+}
+
+/// The rectangle of pixels that are close to a colour.
+Rect extentOf(const Picture& picture, Color color) {
+    Rect all;
+    for (int i = 0; const std::uint32_t pixel : picture.pixels()) {
+        const Rect here{1.0 * (i % picture.size().width), 1.0 * (i / picture.size().width), 1, 1};
+        if (pixel >> 24 > 200 && difference(Color::rgb(pixel), color) < 40) all = all.united(here);
+        ++i;
+    }
+    return all;
+}
+
+TEST(Drawing, AlphaAndColourAreInheritedAlikeByEveryKindOfLeaf) {
+    Scene scene(R"(
+top:
+  children:
+    holder:
+      alpha: 0.5
+      children:
+        inner:
+          lightness: -0.5
+          children:
+            square:
+            box: {fill: "#f00", box: [100, 0, 100, 100]}
+            text: {text: ■, color: "#f00", size: 100, line_height: 1, box: [200, 0, 100, 100]}
+)",
+                kSquare);
+    scene.top.clip("holder.inner").emplace<Bitmap>(std::make_shared<Picture>(Rect{300, 0, 100, 100}, 1, kRed));
+    scene.top.setColorTransform({.blueOffset = 100});
+    // Again and again, since the canvas keeps what it is asked for twice.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const double x : {50, 150, 250, 350}) {
+            EXPECT_LE(difference(scene.colorAt({x, 50}), Color{191, 128, 178}), 2) << x << " in pass " << pass;
+        }
+    }
+    EXPECT_EQ(scene.top.node("holder.inner").colorTransform().redMultiplier, 0.5);
+}
+
+TEST(Drawing, AFadedFiguresOwnOverlapsDoNotShowThrough) {
+    Scene scene("top: {draw: two, alpha: 0.5}",
+                kSquare + R"(<g id="two"><use href="#square"/><use href="#square" x="50"/></g>)");
+    EXPECT_EQ(scene.colorAt({75, 50}), scene.colorAt({25, 50}));
+}
+
+TEST(Drawing, ClipsNestFollowTheirNodeAndEndWithIt) {
+    Scene scene(R"(
+top:
+  children:
+    outer:
+      at: [100, 100]
+      clip: [0, 0, 50, 500]
+      children:
+        square: {scale: 2, clip: [10, 10, 80, 20]}
+    outside: {draw: square, clip: [-900, 0, 100, 100]}
+    later: {fill: "#00f", box: [300, 300, 20, 20]}
+)",
+                kSquare);
+    EXPECT_EQ(extentOf(scene.screen(), kRed), (Rect{120, 120, 30, 40}));
+    EXPECT_EQ(extentOf(scene.screen(), Color::rgb(0x0000ff)), (Rect{300, 300, 20, 20}));
+}
+
+TEST(Drawing, TheDesignAreaIsCentredAndTheStripsShowUpToTheLimit) {
+    TestHost host("", "", {500, 560});
+    host.runtime.root().emplace<Box>(Rect{-900, -900, 3000, 3000}, kRed);
+    EXPECT_EQ(host.runtime.screenArea(), (Rect{-180, 0, 1000, 1120}));
+    host.runtime.setView({.limit = Rect{-120, -75, 880, 1270}});
+    EXPECT_EQ(extentOf(host.screen(), kRed), (Rect{30, 0, 440, 560}));
+}
+
+TEST(Drawing, AnObjectIsDrawnIntoAPictureWhateverItsOwnTransformAndVisibility) {
+    Scene scene(
+        "top: {at: [500, 500], alpha: 0, hidden: true, children: {square: {x: 10}, a: {draw: square, hidden: true}}}",
+        kSquare);
+    Picture picture({-50, -50, 200, 200}, 2);
+    scene.runtime.drawInto(picture, scene.top, Matrix::scaling(0.5));
+    EXPECT_EQ(extentOf(picture, kRed), (Rect{110, 100, 100, 100}));
+    EXPECT_EQ(picture.colorAt({-40, -40}), Color::transparent());
+}
+
+TEST(Drawing, NothingOfADrawingLiesOutsideItsBounds) {
+    const std::vector<std::string> drawings{
+        R"(<path d="M0 0H90" stroke="#f00" stroke-width="30" stroke-linecap="square"/>)",
+        R"(<path d="M0 0L90 25 0 50" fill="none" stroke="#f00" stroke-width="20" stroke-linejoin="miter"/>)",
+        R"svg(<path d="M0 0L90 9 0 18" transform="scale(2 1)" stroke="#f00" stroke-width="20" stroke-linejoin="round" stroke-linecap="round"/>)svg",
+        R"(<polygon points="0,0 90,25 0,50" stroke="#f00" stroke-width="9"/><ellipse rx="9" ry="70" fill="#f00"/>)",
+        R"(<line x2="90" stroke="#f00" stroke-width="8"/>)",
+        R"svg(<g stroke="#f00" stroke-width="20"><use href="#square" transform="rotate(30) scale(1.5)" x="20"/></g>)svg",
+        R"(<text font-size="60" fill="#f00">テルミg</text>)",
+        R"(<text x="50" y="40" font-size="60" font-weight="bold" text-anchor="middle" fill="#f00">テルミ</text>)",
+    };
+    for (const std::string& drawing : drawings) {
+        // A faint backing gives the same drawing room on every side.
+        TestHost host("", kSquare + "<g id='bare'>" + drawing + "</g><g id='roomy'><rect x='-300' y='-300' " +
+                              "width='600' height='600' opacity='.01'/>" + drawing + "</g>");
+        const auto inked = [&](const char* name) {
+            Picture picture({-300, -300, 600, 600});
+            Clip clip(host.runtime, name);
+            clip.setAlpha(0.99);
+            clip.paint(*host.graphics.canvasOn(picture, false), {picture.unitsToPixels(), {}});
+            return extentOf(picture, kRed);
+        };
+        EXPECT_FALSE(inked("t/roomy").empty()) << drawing;
+        EXPECT_EQ(inked("t/bare"), inked("t/roomy")) << drawing;
+    }
+}
+
+TEST(Drawing, BoundsAreTightAndAnInvisibleShapeWidensThem) {
+    TestHost host(
+        "", R"(<circle id="ring" r="40" stroke="#000" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"/>
+<g id="spaced"><rect x="-5" width="70" height="30" fill="none"/><rect width="9" height="9"/></g>)");
+    EXPECT_EQ(Clip(host.runtime, "t/ring").localBounds(), (Rect{-42, -42, 84, 84}));
+    EXPECT_EQ(Clip(host.runtime, "t/spaced").localBounds(), (Rect{-5, 0, 70, 30}));
+}
+
+TEST(Drawing, RastersLookLikeTheVectorsThroughATurnAZoomAndAMirror) {
+    const TempFolder content;
+    content.write("t/art.svg", R"(<svg><g id="flag"><path d="M0 0h120v40H30v80H0z" fill="#f00"/></g></svg>)");
+    content.write("t/clips.yaml", R"(
+top: {draw: flag, at: [300, 300], keys: {1-8: {rotate: 200}, 8-14: {scale: [-2, 0.5], lightness: 0.1}, 16: {x: 320}}})");
+    Headless cached({.content = content.path()});
+    Headless plain({.content = content.path(), .cached = false});
+    for (Headless* host : {&cached, &plain}) host->runtime.root().emplace<Clip>(host->runtime, "t/top");
+    for (int frame = 0; frame < 32; ++frame) {
+        const Picture& seen = cached.screen();
+        const Picture& wanted = plain.screen();
+        int wrong = 0;
+        for (std::size_t i = 0; i < seen.pixels().size(); ++i) {
+            wrong += difference(Color::rgb(seen.pixels()[i]), Color::rgb(wanted.pixels()[i])) > 200;
+        }
+        EXPECT_LT(wrong, 10) << "frame " << frame;
+        cached.frames();
+        plain.frames();
+    }
+}
+
+class Text : public testing::Test {
+protected:
+    TestHost host;
+    TextField& field = host.runtime.root().emplace<TextField>(host.graphics, Rect{100, 100, 200, 100},
+                                                              TextStyle{.size = 40, .color = kRed, .lineHeight = 1.25});
+};
+
+TEST_F(Text, BreaksAtEveryKindOfLineEndAndBetweenJapaneseLetters) {
+    for (const char* text : {"あ\rい", "あ\nい", "あ\r\nい", "あいうえおか"}) {
+        field.setText(text);
+        EXPECT_NEAR(field.textHeight(), 100, 0.5) << text;
+        field.setMarkup(text);
+        EXPECT_NEAR(field.textHeight(), 100, 0.5) << text;
+    }
+    field.setText("あいうえお。");
+    EXPECT_NEAR(field.textWidth(), 160, 0.5) << "a line does not begin with a full stop";
+}
+
+TEST_F(Text, MarkupColoursSizesAndBreaksWherePlainTextShowsItsTags) {
+    field.setMarkup("■<br><font color= '#0000FF'>■</font><font size='20' color=\"#00ff00\">■</font>");
+    const Rect blue = extentOf(host.screen(), Color::rgb(0x0000ff));
+    EXPECT_GT(blue.y, extentOf(host.screen(), kRed).bottom());
+    EXPECT_NEAR(extentOf(host.screen(), Color::rgb(0x00ff00)).width, blue.width / 2, 2);
+
+    field.setText("<br>");
+    EXPECT_NEAR(field.textHeight(), 50, 0.5);
+}
+
+TEST_F(Text, IsAlignedInItsBox) {
+    field.setText("■");
+    TextStyle style = field.style();
+    for (const auto& [align, middle] :
+         {std::pair{Align::start, Point{120, 125}}, {Align::center, {200, 150}}, {Align::end, {280, 175}}}) {
+        for (const bool wrap : {true, false}) {
+            style.align = align;
+            style.wrap = wrap;
+            field.setStyle(style);
+            field.setVerticalAlign(align);
+            EXPECT_LT((extentOf(host.screen(), kRed).center() - middle).length(), 4) << int(align) << wrap;
+        }
+    }
+}
+
+TEST_F(Text, ThatIsTooLongIsCutOffScrollsOrShrinks) {
+    field.setMarkup("■<br>■<br><font color='#0000ff'>■</font>");
+    EXPECT_FALSE(field.fits());
+    EXPECT_EQ(host.screen().colorAt({120, 225}), kWhite);
+    field.setScroll(999);
+    EXPECT_NEAR(field.scroll(), 50, 0.5);
+    EXPECT_EQ(host.screen().colorAt({120, 175}), Color::rgb(0x0000ff));
+
+    field.setShrinkToFit(true);
+    EXPECT_TRUE(field.fits());
+    EXPECT_LE(extentOf(host.screen(), Color::rgb(0x0000ff)).bottom(), 200);
+}
+
+}  // namespace
+}  // namespace trm
