@@ -91,8 +91,8 @@ public:
         drawTorso();
         const auto [far, near] = farFirst(bones_.arms);
         drawArm(far, held[far]);
-        if (held[2]) drawCarried(*held[2]);
         drawArm(near, held[near]);
+        if (held[2]) drawCarried(*held[2]);
     }
 
 private:
@@ -235,6 +235,18 @@ private:
         return shoulder + hand * 0.75 < -6 ? Part::Layer::farArm : Part::Layer::nearArm;
     }
 
+    void drawHand(Figure& figure, int side, const Hose& hose, Point shoulder) const {
+        const auto grip = std::size_t(std::clamp(std::lround(stance_.pose[side == 0 ? kGripR : kGripL]), 0L, 2L));
+        const Point way = hose.way(1);
+        // The thumb is on the side of the body's middle, or else on top.
+        const double inward = bones_.neck.x - bones_.arms[side].end.x;
+        const double thumb = normal(way).x * inward * 0.02 - normal(way).y > 0 ? -1 : 1;
+        const double size = build_.limb / Build{}.limb;
+        figure.place(look_.hands[grip], Matrix::translation(shoulder + hose.end()) *
+                                            Matrix::rotation(snapped(degreesOf(way), 3)) *
+                                            Matrix::scaling(size, size * thumb));
+    }
+
     void drawArm(int side, const Held* held) {
         const Limb& arm = bones_.arms[side];
         const Hose hose(arm);
@@ -260,13 +272,7 @@ private:
         if (held)
             figure.place(held->art,
                          atHand * Matrix::scaling(mirror_, 1) * Matrix::rotation(snapped(wrist, 2)) * held->placement);
-        const auto grip = std::size_t(std::clamp(std::lround(stance_.pose[side == 0 ? kGripR : kGripL]), 0L, 2L));
-        const Point way = hose.way(1);
-        // The thumb is on the side of the body's middle, or else on top.
-        const double thumb = normal(way).x * (bones_.neck.x - arm.end.x) * 0.02 - normal(way).y > 0 ? -1 : 1;
-        const double size = build_.limb / Build{}.limb;
-        figure.place(look_.hands[grip],
-                     atHand * Matrix::rotation(snapped(degreesOf(way), 3)) * Matrix::scaling(size, size * thumb));
+        drawHand(figure, side, hose, {});
         add(layer, std::move(figure), matrix).isArm = !far;
     }
 
@@ -274,11 +280,16 @@ private:
         const Vec3 between = (bones_.arms[0].end + bones_.arms[1].end) * 0.5;
         const auto layer = between.z < bones_.neck.z - 4 ? Part::Layer::behindAll
                                                          : std::max(layerOf(bones_.arms[0]), layerOf(bones_.arms[1]));
-        const Matrix matrix = Matrix::translation(between.flat()) * Matrix::scaling(mirror_, 1) *
-                              Matrix::rotation(snapped(stance_.pose[stance_.mirrored ? kWristL : kWristR], 2)) * held.placement;
-        // Before the hands that are on it.
-        const auto firstArm = std::ranges::find(parts_, true, &Part::isArm);
-        parts_.insert(firstArm, {layer, Figure().place(held.art), bones_.whole * matrix, 1, true});
+        const double wrist = stance_.pose[stance_.mirrored ? kWristL : kWristR];
+        Figure figure;
+        figure.place(held.art, Matrix::scaling(mirror_, 1) * Matrix::rotation(snapped(wrist, 2)) * held.placement);
+        // It hides the sleeves, but not the hands that are on it.
+        for (const int side : {0, 1}) {
+            const Limb& arm = bones_.arms[side];
+            if (layerOf(arm) != Part::Layer::farArm)
+                drawHand(figure, side, Hose(arm), arm.root.flat() - between.flat());
+        }
+        add(layer, std::move(figure), Matrix::translation(between.flat())).isArm = true;
     }
 
     const Appearance& look_;

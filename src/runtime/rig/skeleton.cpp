@@ -73,7 +73,8 @@ Skeleton::Skeleton(const Stance& stance, const Build& build, const Matrix& holde
         const double inward = hand[0] < 0 ? build.width / pupil.width : armScale;
         const double ahead =
             hand[2] * armScale + std::clamp(hand[2] / 25, -1.0, 1.0) * (build.depth - pupil.depth * armScale);
-        Vec3 target = shoulder + chest.at(out * hand[0] * inward, hand[1] * (hand[1] < 0 ? build.head : armScale), ahead);
+        Vec3 target =
+            shoulder + chest.at(out * hand[0] * inward, hand[1] * (hand[1] < 0 ? build.head : armScale), ahead);
         if (const auto& [point, share] = stance.reach[side]; share > 0) {
             const Point wanted = (whole.inverted().value_or(Matrix{}) * holderToPerson).map(point);
             target = target + (Vec3{wanted.x, wanted.y - target.z * Vec3::kDropPerDepth, target.z} - target) * share;
