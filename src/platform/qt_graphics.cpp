@@ -67,9 +67,7 @@ QImage recolored(QImage image, const ColorTransform& color) {
 
 class QtCanvas final : public Canvas {
 public:
-    QtCanvas(Picture& picture, RasterCache* rasters) : image_(imageOn(picture)), painter_(&image_), rasters_(rasters) {
-        painter_.setRenderHint(QPainter::SmoothPixmapTransform);
-    }
+    QtCanvas(Picture& picture, RasterCache* rasters) : image_(imageOn(picture)), painter_(&image_), rasters_(rasters) {}
 
     void draw(const Figure& figure, const Paint& paint) override {
         const Rect covered = paint.matrix.map(figure.bounds());
@@ -148,6 +146,8 @@ private:
 
     void put(const QImage& image, const QTransform& transform, const Paint& paint) {
         prepare(transform, paint.color.alphaMultiplier);
+        // While it smooths, Qt hands even a plain copy to its threads in strips, which triples the work.
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, transform.isScaling() || transform.isRotating());
         painter_.drawImage(0, 0, image);
     }
 
