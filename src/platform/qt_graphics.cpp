@@ -32,50 +32,18 @@ std::uint64_t rasterKey(const Figure& figure, const Matrix& matrix) {
     return hash.value();
 }
 
-std::uint64_t recoloredKey(std::uint64_t key, const ColorTransform& color) {
-    Hash hash(key);
-    for (const double factor : {color.redMultiplier, color.greenMultiplier, color.blueMultiplier})
-        hash.add(factor, 256);
-    for (const double offset : {color.redOffset, color.greenOffset, color.blueOffset}) hash.add(offset, 1);
-    return hash.value();
-}
-
-/// Applies all of a colour transform but its alpha.
-QImage recolored(QImage image, const ColorTransform& color) {
-    const auto fixed = [](double value) { return int(std::lround(value * 256)); };
-    const int redTimes = fixed(color.redMultiplier), redPlus = fixed(color.redOffset / 255);
-    const int greenTimes = fixed(color.greenMultiplier), greenPlus = fixed(color.greenOffset / 255);
-    const int blueTimes = fixed(color.blueMultiplier), bluePlus = fixed(color.blueOffset / 255);
-    const auto mapped = [&](QRgb pixel) {
-        const int alpha = qAlpha(pixel);
-        const auto channel = [alpha](int value, int times, int plus) {
-            return std::clamp((value * times + alpha * plus + 128) >> 8, 0, alpha);
-        };
-        return qRgba(channel(qRed(pixel), redTimes, redPlus), channel(qGreen(pixel), greenTimes, greenPlus),
-                     channel(qBlue(pixel), blueTimes, bluePlus), alpha);
-    };
-    auto* pixel = reinterpret_cast<QRgb*>(image.bits());
-    // Flat colour comes in long runs.
-    QRgb from = 0;
-    QRgb to = 0;
-    for (const QRgb* end = pixel + image.sizeInBytes() / 4; pixel != end; ++pixel) {
-        if (*pixel != from) to = mapped(from = *pixel);
-        *pixel = to;
-    }
-    return image;
-}
-
 class QtCanvas final : public Canvas {
 public:
-    QtCanvas(Picture& picture, RasterCache* rasters) : image_(imageOn(picture)), painter_(&image_), rasters_(rasters) {}
+    QtCanvas(Picture& picture, RasterCache* rasters, Scratch& scratch)
+        : image_(imageOn(picture)), painter_(&image_), rasters_(rasters), scratch_(scratch) {}
 
     void draw(const Figure& figure, const Paint& paint) override {
         const Rect covered = paint.matrix.map(figure.bounds());
-        if (covered.empty() || !toQt(covered).intersects(visible_.back())) return;
+        if (covered.empty() || !toQt(covered).intersects(visible())) return;
         if (!rasters_) return drawVectors(figure, paint);
 
         const std::uint64_t key = rasterKey(figure, paint.matrix);
-        if (const Raster* exact = rasters_->find(key)) return blit(*exact, key, paint);
+        if (const Raster* exact = rasters_->find(key)) return blit(*exact, paint);
 
         // In the middle of a turn or a zoom a figure is never seen twice alike, and an older raster will do.
         const bool huge = covered.width * covered.height > kMaxRasterPixels;
@@ -85,13 +53,13 @@ public:
         }
         if (huge) return drawVectors(figure, paint);
         rasters_->setLatest(figure.key(), key);
-        blit(rasters_->keep(key, Raster::of(figure, linearPart(paint.matrix))), key, paint);
+        blit(rasters_->keep(key, Raster::of(figure, linearPart(paint.matrix), scratch_)), paint);
     }
 
     void draw(const Picture& picture, const Paint& paint) override {
         Matrix matrix = paint.matrix * picture.unitsToPixels().inverted().value_or(Matrix{});
         const Rect covered = matrix.map(Rect{0, 0, 1.0 * picture.size().width, 1.0 * picture.size().height});
-        if (covered.empty() || !toQt(covered).intersects(visible_.back())) return;
+        if (covered.empty() || !toQt(covered).intersects(visible())) return;
         QImage image = imageOf(picture);
         if (matrix.b == 0 && matrix.c == 0 && std::abs(matrix.a - 1) < 1e-3 && std::abs(matrix.d - 1) < 1e-3) {
             matrix = Matrix::translation({1.0 * wholePixel(matrix).x(), 1.0 * wholePixel(matrix).y()});
@@ -107,8 +75,9 @@ public:
 
     void fill(const Rect& rect, Color color, const Paint& paint) override {
         const QColor mapped = toQt(paint.color.map(color));
-        prepare({}, 1);
-        if (upright(paint.matrix)) return painter_.fillRect(pixelsOf(rect, paint.matrix), mapped);
+        if (upright(paint.matrix) && clips_.back().rectangular) {
+            return blendColor(image_, pixelsOf(rect, paint.matrix) & visible(), qPremultiply(mapped.rgba()));
+        }
         prepare(toQt(paint.matrix), 1);
         painter_.setRenderHint(QPainter::Antialiasing);
         painter_.fillRect(toQt(rect), mapped);
@@ -116,9 +85,10 @@ public:
 
     void pushClip(const Rect& rect, double cornerRadius, const Matrix& matrix) override {
         painter_.save();
-        visible_.push_back(visible_.back() & pixelsOf(rect, matrix));
+        const bool rectangular = upright(matrix) && cornerRadius <= 0;
+        clips_.push_back({visible() & pixelsOf(rect, matrix), rectangular && clips_.back().rectangular});
         prepare({}, 1);
-        if (upright(matrix) && cornerRadius <= 0) return painter_.setClipRect(visible_.back(), Qt::IntersectClip);
+        if (rectangular) return painter_.setClipRect(visible(), Qt::IntersectClip);
         QPainterPath outline;
         outline.addRoundedRect(toQt(rect), cornerRadius, cornerRadius);
         painter_.setRenderHint(QPainter::Antialiasing);
@@ -126,12 +96,20 @@ public:
     }
 
     void popClip() override {
-        visible_.pop_back();
+        clips_.pop_back();
         painter_.restore();
     }
 
 private:
+    struct Clipping {
+        /// The pixels that it leaves, at most.
+        QRect bounds;
+        /// It leaves all of them, so the painter is not needed to keep to it.
+        bool rectangular;
+    };
+
     static bool upright(const Matrix& matrix) { return matrix.b == 0 && matrix.c == 0; }
+    const QRect& visible() const { return clips_.back().bounds; }
 
     QRect pixelsOf(const Rect& rect, const Matrix& matrix) const {
         const Rect area = matrix.map(rect).intersected({0, 0, 1.0 * image_.width(), 1.0 * image_.height()});
@@ -151,27 +129,28 @@ private:
         painter_.drawImage(0, 0, image);
     }
 
-    void put(const QImage& image, QPoint corner, const Paint& paint) {
-        put(image, QTransform::fromTranslate(corner.x(), corner.y()), paint);
-    }
-
-    void blit(const Raster& raster, std::uint64_t key, const Paint& paint) {
+    void blit(const Raster& raster, const Paint& paint) {
         const QPoint corner = wholePixel(paint.matrix) + raster.offset;
-        if (!paint.color.recolors()) return put(raster.image, corner, paint);
-        key = recoloredKey(key, paint.color);
-        if (const Raster* kept = rasters_->find(key)) return put(kept->image, corner, paint);
-        if (rasters_->askedBefore(key)) {
-            Raster made{recolored(raster.image, paint.color), raster.offset, raster.linear};
-            return put(rasters_->keep(key, std::move(made)).image, corner, paint);
-        }
-        const QRect seen = raster.image.rect() & visible_.back().translated(-corner);
-        if (!seen.isEmpty()) put(recolored(raster.image.copy(seen), paint.color), corner + seen.topLeft(), paint);
+        if (clips_.back().rectangular) return raster.image.blendOnto(image_, corner, visible(), paint.color);
+        putPart(raster, visible().translated(-corner), Matrix::translation({1.0 * corner.x(), 1.0 * corner.y()}),
+                paint);
     }
 
     void stretch(const Raster& raster, const Paint& paint) {
         const Matrix matrix = paint.matrix * raster.linear.inverted().value_or(Matrix{}) *
                               Matrix::translation({1.0 * raster.offset.x(), 1.0 * raster.offset.y()});
-        put(paint.color.recolors() ? recolored(raster.image, paint.color) : raster.image, toQt(matrix), paint);
+        const QRect seen = toQt(matrix).inverted().mapRect(visible()).adjusted(-2, -2, 2, 2);
+        putPart(raster, seen, matrix, paint);
+    }
+
+    /// Through the painter, which needs plain pixels. `matrix` takes the raster's pixels to the canvas's.
+    void putPart(const Raster& raster, QRect part, const Matrix& matrix, const Paint& paint) {
+        part &= QRect({}, raster.image.size());
+        QImage pixels = scratch_.blank(part.size());
+        ColorTransform opaque = paint.color;
+        opaque.alphaMultiplier = 1;
+        raster.image.blendOnto(pixels, -part.topLeft(), pixels.rect(), opaque);
+        put(pixels, toQt(matrix * Matrix::translation({1.0 * part.x(), 1.0 * part.y()})), paint);
     }
 
     void drawVectors(const Figure& figure, const Paint& paint) {
@@ -179,22 +158,21 @@ private:
             prepare(toQt(paint.matrix), 1);
             return paintFigure(painter_, figure);
         }
-        const QPoint origin = wholePixel(paint.matrix);
-        Raster raster = Raster::of(figure, linearPart(paint.matrix), visible_.back().translated(-origin));
-        if (paint.color.recolors()) raster.image = recolored(std::move(raster.image), paint.color);
-        put(raster.image, origin + raster.offset, paint);
+        const QRect seen = visible().translated(-wholePixel(paint.matrix));
+        blit(Raster::of(figure, linearPart(paint.matrix), scratch_, seen), paint);
     }
 
     QImage image_;
     QPainter painter_;
     RasterCache* rasters_;
-    /// The pixels that each clip in force leaves, at most.
-    std::vector<QRect> visible_{image_.rect()};
+    Scratch& scratch_;
+    std::vector<Clipping> clips_{{image_.rect(), true}};
 };
 
 }  // namespace
 
-QtGraphics::QtGraphics(bool cached) : cached_(cached), rasters_(std::make_unique<RasterCache>()) {}
+QtGraphics::QtGraphics(bool cached)
+    : cached_(cached), rasters_(std::make_unique<RasterCache>()), scratch_(std::make_unique<Scratch>()) {}
 
 QtGraphics::~QtGraphics() = default;
 
@@ -213,14 +191,14 @@ bool QtGraphics::hits(const Figure& figure, Point point) {
     const Matrix scale = Matrix::scaling(std::min(1.0, 400 / std::sqrt(bounds.width * bounds.height)));
     const std::uint64_t key = ~figure.key();
     const Raster* mask = rasters_->find(key);
-    if (!mask) mask = &rasters_->keep(key, Raster::of(figure, scale));
+    if (!mask) mask = &rasters_->keep(key, Raster::of(figure, scale, *scratch_));
     const Point at = scale.map(point);
     const QPoint pixel = QPoint(int(std::floor(at.x)), int(std::floor(at.y))) - mask->offset;
-    return mask->image.valid(pixel) && qAlpha(mask->image.pixel(pixel)) > 0;
+    return mask->image.hasInk(pixel);
 }
 
 std::unique_ptr<Canvas> QtGraphics::canvasOn(Picture& picture, bool passing) {
-    return std::make_unique<QtCanvas>(picture, cached_ && !passing ? rasters_.get() : nullptr);
+    return std::make_unique<QtCanvas>(picture, cached_ && !passing ? rasters_.get() : nullptr, *scratch_);
 }
 
 std::vector<std::uint8_t> QtGraphics::encodePng(const Picture& picture) {

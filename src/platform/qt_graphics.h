@@ -8,6 +8,7 @@
 namespace trm {
 
 class RasterCache;
+class Scratch;
 
 /// Software drawing on Qt. Needs a QGuiApplication, for the fonts.
 class QtGraphics final : public Graphics {
@@ -25,6 +26,7 @@ public:
 private:
     bool cached_;
     std::unique_ptr<RasterCache> rasters_;
+    std::unique_ptr<Scratch> scratch_;
 };
 
 /// False when the file cannot be written.

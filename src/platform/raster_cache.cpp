@@ -8,23 +8,35 @@
 namespace trm {
 namespace {
 
-constexpr qsizetype kBudget = qsizetype(72) << 20;
+constexpr std::size_t kBudget = std::size_t(48) << 20;
 /// Keys are noted without end as things move, so the notes are thrown away when there are this many.
 constexpr std::size_t kMaxNotes = 1 << 15;
 
 }  // namespace
 
-Raster Raster::of(const Figure& figure, const Matrix& linear, const QRect& limit) {
+QImage Scratch::blank(QSize size) {
+    if (size.isEmpty()) return {};
+    const std::size_t count = std::size_t(size.width()) * std::size_t(size.height());
+    if (count > pixels_.size()) {
+        // The old pixels go first, or both would count at the memory's peak.
+        pixels_ = std::vector<QRgb>();
+        pixels_.resize(count);
+    } else {
+        std::fill_n(pixels_.begin(), count, 0);
+    }
+    return {reinterpret_cast<uchar*>(pixels_.data()), size.width(), size.height(), QImage::Format_ARGB32_Premultiplied};
+}
+
+Raster Raster::of(const Figure& figure, const Matrix& linear, Scratch& scratch, const QRect& limit) {
     QRect area = toQt(linear.map(figure.bounds()).grown(1)).toAlignedRect();
     if (limit.isValid()) area &= limit;
-    Raster raster{QImage(area.size(), QImage::Format_ARGB32_Premultiplied), area.topLeft(), linear};
-    if (raster.image.isNull()) return raster;
-    raster.image.fill(Qt::transparent);
-    QPainter painter(&raster.image);
-    painter.setTransform(toQt(Matrix::translation({-1.0 * area.x(), -1.0 * area.y()}) * linear));
-    paintFigure(painter, figure);
-    painter.end();
-    return raster;
+    QImage image = scratch.blank(area.size());
+    if (!image.isNull()) {
+        QPainter painter(&image);
+        painter.setTransform(toQt(Matrix::translation({-1.0 * area.x(), -1.0 * area.y()}) * linear));
+        paintFigure(painter, figure);
+    }
+    return {RunImage(image), area.topLeft(), linear};
 }
 
 const Raster* RasterCache::find(std::uint64_t key) {
@@ -35,9 +47,9 @@ const Raster* RasterCache::find(std::uint64_t key) {
 }
 
 const Raster& RasterCache::keep(std::uint64_t key, Raster raster) {
-    bytes_ += raster.image.sizeInBytes();
+    bytes_ += raster.image.bytes();
     while (bytes_ > kBudget && !entries_.empty()) {
-        bytes_ -= entries_.back().second.image.sizeInBytes();
+        bytes_ -= entries_.back().second.image.bytes();
         index_.erase(entries_.back().first);
         entries_.pop_back();
     }

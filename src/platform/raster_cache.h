@@ -5,19 +5,30 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/run_image.h"
 #include "runtime/figure.h"
 
 namespace trm {
 
+/// Pixels to work in. They are kept from one use to the next, since fresh memory costs more than the drawing in it.
+class Scratch {
+public:
+    /// A transparent image, good until the next call.
+    QImage blank(QSize size);
+
+private:
+    std::vector<QRgb> pixels_;
+};
+
 /// A figure drawn under the linear part of a matrix.
 struct Raster {
-    QImage image;
+    RunImage image;
     /// Where the image's corner lies, in pixels from the figure's origin.
     QPoint offset;
     Matrix linear;
 
     /// Only what falls inside `limit`, in pixels from the figure's origin, when one is given.
-    static Raster of(const Figure& figure, const Matrix& linear, const QRect& limit = {});
+    static Raster of(const Figure& figure, const Matrix& linear, Scratch& scratch, const QRect& limit = {});
 };
 
 /// Keeps rasters within a budget of memory, dropping those that were used longest ago.
@@ -42,7 +53,7 @@ private:
     std::unordered_map<std::uint64_t, Entries::iterator> index_;
     std::unordered_map<std::uint64_t, std::uint64_t> latest_;
     std::unordered_set<std::uint64_t> asked_;
-    qsizetype bytes_ = 0;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace trm

@@ -1,0 +1,153 @@
+#include "platform/run_image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace trm {
+namespace {
+
+/// A shorter stretch of one colour is cheaper as pixels.
+constexpr int kShortestRun = 6;
+
+/// Multiplies all four channels by `share` / 255.
+QRgb scaled(QRgb pixel, std::uint32_t share) {
+    const auto pair = [share](std::uint32_t channels) {
+        const std::uint32_t product = (channels & 0xff00ff) * share + 0x800080;
+        return (product + (product >> 8 & 0xff00ff)) >> 8 & 0xff00ff;
+    };
+    return pair(pixel) | pair(pixel >> 8) << 8;
+}
+
+QRgb over(QRgb top, QRgb below) {
+    return top + scaled(below, 255 - (top >> 24));
+}
+
+void blendRun(QRgb* target, int length, QRgb color) {
+    if (qAlpha(color) == 255) return void(std::fill_n(target, length, color));
+    for (int i = 0; i < length; ++i) target[i] = over(color, target[i]);
+}
+
+/// A colour transform without its alpha, for premultiplied pixels.
+class Recolor {
+public:
+    explicit Recolor(const ColorTransform& color)
+        : red_(color.redMultiplier, color.redOffset),
+          green_(color.greenMultiplier, color.greenOffset),
+          blue_(color.blueMultiplier, color.blueOffset) {}
+
+    QRgb operator()(QRgb pixel) {
+        // Even the pixels between the runs repeat often.
+        if (pixel == from_) return to_;
+        const int alpha = qAlpha(from_ = pixel);
+        return to_ = qRgba(red_(qRed(pixel), alpha), green_(qGreen(pixel), alpha), blue_(qBlue(pixel), alpha), alpha);
+    }
+
+private:
+    struct Channel {
+        Channel(double multiplier, double offset)
+            : times(int(std::lround(multiplier * 256))), plus(int(std::lround(offset / 255 * 256))) {}
+        int operator()(int value, int alpha) const {
+            return std::clamp((value * times + alpha * plus + 128) >> 8, 0, alpha);
+        }
+
+        int times;
+        int plus;
+    };
+
+    Channel red_, green_, blue_;
+    QRgb from_ = 0;
+    QRgb to_ = 0;
+};
+
+QRgb* rowOf(QImage& image, int y) {
+    return reinterpret_cast<QRgb*>(image.scanLine(y));
+}
+
+}  // namespace
+
+RunImage::RunImage(const QImage& image) : size_(image.size()), rows_{0} {
+    for (int y = 0; y < size_.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const QRgb* end = row + size_.width();
+        const QRgb* loose = row;
+        const auto keepLooseUpTo = [&](const QRgb* next) {
+            if (next == loose) return;
+            runs_.push_back({int(loose - row), int(next - loose), false, std::uint32_t(pixels_.size())});
+            pixels_.insert(pixels_.end(), loose, next);
+        };
+        for (const QRgb* first = row; first != end;) {
+            const QRgb* last = std::find_if(first + 1, end, [color = *first](QRgb pixel) { return pixel != color; });
+            if (last - first >= kShortestRun) {
+                keepLooseUpTo(first);
+                if (*first != 0) runs_.push_back({int(first - row), int(last - first), true, *first});
+                loose = last;
+            }
+            first = last;
+        }
+        keepLooseUpTo(end);
+        rows_.push_back(std::uint32_t(runs_.size()));
+    }
+    runs_.shrink_to_fit();
+    pixels_.shrink_to_fit();
+}
+
+std::size_t RunImage::bytes() const {
+    return sizeof(*this) + std::span(runs_).size_bytes() + std::span(rows_).size_bytes() +
+           std::span(pixels_).size_bytes();
+}
+
+bool RunImage::hasInk(QPoint pixel) const {
+    if (!QRect({}, size_).contains(pixel)) return false;
+    for (std::uint32_t i = rows_[pixel.y()]; i < rows_[pixel.y() + 1]; ++i) {
+        const Run& run = runs_[i];
+        const int offset = pixel.x() - run.x;
+        if (offset >= 0 && offset < run.length) return run.solid || qAlpha(pixels_[run.value + offset]) > 0;
+    }
+    return false;
+}
+
+void RunImage::blendOnto(QImage& target, QPoint corner, const QRect& clip, const ColorTransform& color) const {
+    const QRect seen = QRect({}, size_) & (clip & target.rect()).translated(-corner);
+    const auto opacity = std::uint32_t(std::lround(std::clamp(color.alphaMultiplier, 0.0, 1.0) * 255));
+    if (seen.isEmpty() || opacity == 0) return;
+
+    // One loop for each kind of transform, so that the usual ones pay nothing for the others.
+    const auto blend = [&](auto&& transformed) {
+        for (int y = seen.top(); y <= seen.bottom(); ++y) {
+            QRgb* row = rowOf(target, corner.y() + y);
+            for (const Run& run : std::span(runs_).subspan(rows_[y], rows_[y + 1] - rows_[y])) {
+                const int first = std::max(run.x, seen.left());
+                const int length = std::min(run.x + run.length, seen.right() + 1) - first;
+                if (length <= 0) continue;
+                QRgb* below = row + (corner.x() + first);
+                if (run.solid) {
+                    blendRun(below, length, transformed(run.value));
+                } else {
+                    const QRgb* top = &pixels_[run.value + (first - run.x)];
+                    for (int i = 0; i < length; ++i) below[i] = over(transformed(top[i]), below[i]);
+                }
+            }
+        }
+    };
+    if (color.recolors()) {
+        blend([opacity, recolor = Recolor(color)](QRgb pixel) mutable { return scaled(recolor(pixel), opacity); });
+    } else if (opacity < 255) {
+        blend([opacity](QRgb pixel) { return scaled(pixel, opacity); });
+    } else {
+        blend([](QRgb pixel) { return pixel; });
+    }
+}
+
+void blendColor(QImage& target, const QRect& area, QRgb color) {
+    if (area.isEmpty() || color == 0) return;
+    for (int y = area.top(); y <= area.bottom(); ++y) blendRun(rowOf(target, y) + area.left(), area.width(), color);
+}
+
+QImage recolored(QImage image, const ColorTransform& color) {
+    const std::span pixels(rowOf(image, 0), std::size_t(image.sizeInBytes()) / sizeof(QRgb));
+    std::ranges::transform(pixels, pixels.begin(), Recolor(color));
+    return image;
+}
+
+}  // namespace trm

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <vector>
+
+#include "runtime/color.h"
+
+namespace trm {
+
+/// An image kept as runs of one colour, with the pixels of the edges between them. Flat art takes a tenth of the memory
+/// that way, and is drawn, faded or tinted a run at a time. Pixels are premultiplied ARGB.
+class RunImage {
+public:
+    explicit RunImage(const QImage& image);
+
+    QSize size() const { return size_; }
+    std::size_t bytes() const;
+    bool hasInk(QPoint pixel) const;
+    /// Lays it over `target` with its top left at `corner`, changing only the pixels inside `clip`.
+    void blendOnto(QImage& target, QPoint corner, const QRect& clip, const ColorTransform& color = {}) const;
+
+private:
+    struct Run {
+        int x;
+        int length : 31;
+        bool solid : 1;
+        /// The colour of a solid run; else where its pixels begin in `pixels_`.
+        std::uint32_t value;
+    };
+
+    QSize size_;
+    std::vector<Run> runs_;
+    /// Where each row begins in `runs_`, and where the last one ends.
+    std::vector<std::uint32_t> rows_;
+    std::vector<QRgb> pixels_;
+};
+
+/// Lays one premultiplied colour over an area that lies inside `target`.
+void blendColor(QImage& target, const QRect& area, QRgb color);
+/// Applies all of a colour transform but its alpha.
+QImage recolored(QImage image, const ColorTransform& color);
+
+}  // namespace trm
