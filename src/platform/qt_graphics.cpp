@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThreadPool>
+#include <future>
 
 #include "platform/qt_convert.h"
 #include "platform/raster_cache.h"
@@ -199,6 +201,20 @@ bool QtGraphics::hits(const Figure& figure, Point point) {
 
 std::unique_ptr<Canvas> QtGraphics::canvasOn(Picture& picture, bool passing) {
     return std::make_unique<QtCanvas>(picture, cached_ && !passing ? rasters_.get() : nullptr, *scratch_);
+}
+
+// Qt 6.4 deals every translucent shape out to its thread pool in strips of 64 lines. For shapes of our size the handing
+// over costs more than the work, and doubles the time of a busy frame. Only on the pool's own threads does it refrain.
+void QtGraphics::runDrawing(const std::function<void()>& job) {
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    if (pool.contains(QThread::currentThread())) return job();
+    // Always the same thread, since each has fonts of its own.
+    pool.setMaxThreadCount(1);
+    pool.setExpiryTimeout(-1);
+    const auto task = std::make_shared<std::packaged_task<void()>>(job);
+    auto done = task->get_future();
+    pool.start([task] { (*task)(); });
+    done.get();
 }
 
 std::vector<std::uint8_t> QtGraphics::encodePng(const Picture& picture) {

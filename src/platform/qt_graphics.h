@@ -21,6 +21,7 @@ public:
     TextExtent measure(const TextBlock& text) override;
     bool hits(const Figure& figure, Point point) override;
     std::unique_ptr<Canvas> canvasOn(Picture& picture, bool passing) override;
+    void runDrawing(const std::function<void()>& job) override;
     std::vector<std::uint8_t> encodePng(const Picture& picture) override;
 
 private:

@@ -49,12 +49,14 @@ void Runtime::step() {
 void Runtime::draw(Picture& surface) {
     const Size size = surface.size();
     const Paint paint{designToPixels(size), {}};
-    const auto canvas = graphics_.canvasOn(surface, false);
-    canvas->fill({0, 0, 1.0 * size.width, 1.0 * size.height}, view_.background, {});
-    if (view_.limit) canvas->pushClip(*view_.limit, 0, paint.matrix);
-    if (!rootCovered_) root_.paint(*canvas, paint);
-    if (view_.limit) canvas->popClip();
-    overlay_.paint(*canvas, paint);
+    graphics_.runDrawing([&] {
+        const auto canvas = graphics_.canvasOn(surface, false);
+        canvas->fill({0, 0, 1.0 * size.width, 1.0 * size.height}, view_.background, {});
+        if (view_.limit) canvas->pushClip(*view_.limit, 0, paint.matrix);
+        if (!rootCovered_) root_.paint(*canvas, paint);
+        if (view_.limit) canvas->popClip();
+        overlay_.paint(*canvas, paint);
+    });
 }
 
 void Runtime::pointerPress(Point point) {
@@ -78,7 +80,8 @@ void Runtime::pointerLeave() {
 }
 
 void Runtime::drawInto(Picture& picture, const Node& node, const Matrix& placement) const {
-    node.drawInto(*graphics_.canvasOn(picture, true), {picture.unitsToPixels() * placement, {}});
+    const Paint paint{picture.unitsToPixels() * placement, {}};
+    graphics_.runDrawing([&] { node.drawInto(*graphics_.canvasOn(picture, true), paint); });
 }
 
 Picture Runtime::picture(std::string_view name, double magnification) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,8 @@ public:
     /// The picture is complete when the canvas is destroyed. A canvas that is `passing` draws things that will not be
     /// drawn like this again, so nothing is kept for it.
     virtual std::unique_ptr<Canvas> canvasOn(Picture& picture, bool passing) = 0;
+    /// Runs a whole job of drawing, from canvasOn() to its end, wherever that is cheapest. The caller waits for it.
+    virtual void runDrawing(const std::function<void()>& job) = 0;
     virtual std::vector<std::uint8_t> encodePng(const Picture& picture) = 0;
 };
 
