@@ -8,7 +8,7 @@ namespace trm {
 namespace {
 
 /// A shorter stretch of one colour is cheaper as pixels.
-constexpr int kShortestRun = 6;
+constexpr int kShortestRun = 8;
 
 /// Multiplies all four channels by `share` / 255.
 QRgb scaled(QRgb pixel, std::uint32_t share) {
@@ -60,6 +60,18 @@ private:
     QRgb to_ = 0;
 };
 
+const QRgb* endOfRun(const QRgb* first, const QRgb* end) {
+    const QRgb color = *first++;
+    const auto eightMore = [&] {
+        QRgb differences = 0;
+        for (int i = 0; i < 8; ++i) differences |= first[i] ^ color;
+        return differences == 0;
+    };
+    while (end - first >= 8 && eightMore()) first += 8;
+    while (first != end && *first == color) ++first;
+    return first;
+}
+
 QRgb* rowOf(QImage& image, int y) {
     return reinterpret_cast<QRgb*>(image.scanLine(y));
 }
@@ -73,14 +85,16 @@ RunImage::RunImage(const QImage& image) : size_(image.size()), rows_{0} {
         const QRgb* loose = row;
         const auto keepLooseUpTo = [&](const QRgb* next) {
             if (next == loose) return;
-            runs_.push_back({int(loose - row), int(next - loose), false, std::uint32_t(pixels_.size())});
+            const bool opaque = std::all_of(loose, next, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+            runs_.push_back({int(loose - row), int(next - loose), false, opaque, std::uint32_t(pixels_.size())});
             pixels_.insert(pixels_.end(), loose, next);
         };
         for (const QRgb* first = row; first != end;) {
-            const QRgb* last = std::find_if(first + 1, end, [color = *first](QRgb pixel) { return pixel != color; });
+            const QRgb* last = endOfRun(first, end);
             if (last - first >= kShortestRun) {
                 keepLooseUpTo(first);
-                if (*first != 0) runs_.push_back({int(first - row), int(last - first), true, *first});
+                if (*first != 0)
+                    runs_.push_back({int(first - row), int(last - first), true, qAlpha(*first) == 255, *first});
                 loose = last;
             }
             first = last;
@@ -112,10 +126,12 @@ void RunImage::blendOnto(QImage& target, QPoint corner, const QRect& clip, const
     const auto opacity = std::uint32_t(std::lround(std::clamp(color.alphaMultiplier, 0.0, 1.0) * 255));
     if (seen.isEmpty() || opacity == 0) return;
 
+    QRgb* const firstRow = rowOf(target, 0);
+    const qsizetype stride = target.bytesPerLine() / qsizetype(sizeof(QRgb));
     // One loop for each kind of transform, so that the usual ones pay nothing for the others.
     const auto blend = [&](auto&& transformed) {
         for (int y = seen.top(); y <= seen.bottom(); ++y) {
-            QRgb* row = rowOf(target, corner.y() + y);
+            QRgb* row = firstRow + (corner.y() + y) * stride;
             for (const Run& run : std::span(runs_).subspan(rows_[y], rows_[y + 1] - rows_[y])) {
                 const int first = std::max(run.x, seen.left());
                 const int length = std::min(run.x + run.length, seen.right() + 1) - first;
@@ -123,8 +139,12 @@ void RunImage::blendOnto(QImage& target, QPoint corner, const QRect& clip, const
                 QRgb* below = row + (corner.x() + first);
                 if (run.solid) {
                     blendRun(below, length, transformed(run.value));
+                    continue;
+                }
+                const QRgb* top = &pixels_[run.value + (first - run.x)];
+                if (run.opaque && opacity == 255) {
+                    for (int i = 0; i < length; ++i) below[i] = transformed(top[i]);
                 } else {
-                    const QRgb* top = &pixels_[run.value + (first - run.x)];
                     for (int i = 0; i < length; ++i) below[i] = over(transformed(top[i]), below[i]);
                 }
             }

@@ -23,8 +23,10 @@ public:
 private:
     struct Run {
         int x;
-        int length : 31;
+        int length : 30;
         bool solid : 1;
+        /// Nothing shows through any of its pixels.
+        bool opaque : 1;
         /// The colour of a solid run; else where its pixels begin in `pixels_`.
         std::uint32_t value;
     };
