@@ -56,5 +56,25 @@ TEST(StartUp, StoresDefaultsOnceAndObeysTheStoredSoundSetting) {
     EXPECT_FALSE(musicIsHeard());
 }
 
+TEST(LongAbsence, EverySceneBearsBeingLeftBeforeItHasStarted) {
+    using enum SceneId;
+    for (const SceneId id : {TitleScene, GameScene, SelectScene, CollectionScene}) {
+        // While the cover closes, and once the scene is built under it.
+        for (const int frames : {4, 12}) {
+            SCOPED_TRACE(std::string(nameOf(id)) + " after " + std::to_string(frames));
+            TestGame game;
+            game.enterScene(SelectScene);
+            SceneController& controller = game.services().sceneController;
+            id == CollectionScene ? controller.addScene(id) : controller.toScene(id);
+            game.frames(frames);
+            game.run("suspend; resume 900; until scene title; wait 30; expect not visible Loading");
+            EXPECT_EQ(std::ranges::count_if(game.runtime().root().children(),
+                                            [](Node* child) { return dynamic_cast<IFScene*>(child); }),
+                      1);
+            game.run("tap start_btn; until scene game");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace trm
