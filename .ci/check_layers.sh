@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Includes point only down the layers, whose order is that of src/CMakeLists.txt. Only app sees platform, and only
-# platform's headers show Qt.
+# platform's headers show Qt. A NAME.inc is made by the build, and belongs to no layer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,7 +20,7 @@ while read -r layer; do
     allowed=("${below[@]}" "$layer")
     [[ $layer != app ]] || allowed+=(platform)
     choice=$(IFS='|' && echo "${allowed[*]}")
-    forbid "$layer may include only ${choice//|/, }" "^\s*#\s*include \"(?!($choice)/[^.])" "src/$layer"
+    forbid "$layer may include only ${choice//|/, }" "^\s*#\s*include \"(?!($choice)/[^.]|\w+\.inc\")" "src/$layer"
     if [[ $layer != platform ]]; then
         forbid "a header outside platform is free of Qt" --include='*.h' '^\s*#\s*include <(Q[A-Za-z]|q\w+\.h)' "src/$layer"
         below+=("$layer")
