@@ -196,7 +196,11 @@ void GameScene::listenToPopUps() {
     listening_ += clear.on(ClearPop::EVENT_LINEAT, opener<LineAtPop>());
     listening_ += gameover.on(GameoverPop::EVENT_HINT, opener<HintPop>());
 
-    if (mode_ == MODE_OP) listening_ += popUp<TitlePop>().on(TitlePop::EVENT_SELECT, toSelect);
+    if (mode_ == MODE_OP) {
+        listening_ += popUp<TitlePop>().on(TitlePop::EVENT_SELECT, toSelect);
+        // The stage runs on, but drawing it as well would double the cost of a frame.
+        listening_ += popUp<TitlePop>().on(TitlePop::EVENT_COVERED, [this] { situation_->hide(); });
+    }
 }
 
 void GameScene::listenToLessons() {

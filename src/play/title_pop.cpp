@@ -3,6 +3,7 @@
 namespace trm {
 
 TitlePop::TitlePop(const PopUpContext& context) : PopUp(context, "ui/play/title_pop", 0, 0) {
+    onCall("call_covered", [this] { dispatch(EVENT_COVERED); });
     onCall("call_frame_end", [this] { node("start_btn").setInputEnabled(true); });
 }
 

@@ -8,6 +8,8 @@ namespace trm {
 class TitlePop final : public PopUp {
 public:
     static constexpr std::string_view EVENT_SELECT = "EVENT_SELECT";
+    /// From now on nothing behind the card can be seen.
+    static constexpr std::string_view EVENT_COVERED = "EVENT_COVERED";
 
     explicit TitlePop(const PopUpContext& context);
 
