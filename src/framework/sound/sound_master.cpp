@@ -1,48 +1,23 @@
 #include "framework/sound/sound_master.h"
 
-#include <sstream>
-
-#include "framework/sound/sound_id.h"
-#include "runtime/content/content_error.h"
-#include "runtime/content/library.h"
+#include "framework/sound/sound_registrations.h"
 #include "runtime/trace.h"
 
 namespace trm {
-namespace {
-
-const std::string kTable = "sounds/registrations.tsv";
-
-}  // namespace
 
 SoundMaster::SoundMaster(Runtime& runtime, Audio& audio, std::function<bool()> suspended, std::function<int()> soundNg)
     : sm(runtime, audio, std::move(suspended)), soundNg_(std::move(soundNg)) {
-    registerTable(runtime.library().readFile(kTable));
+    for (const RegisteredSound& sound : readSoundRegistrations(runtime.library())) {
+        if (isMusic(sound.id)) {
+            sm.addBGM(soundKey(sound.id), sound.registration);
+        } else {
+            sm.addSE(soundKey(sound.id), sound.registration);
+        }
+    }
     cues_ = runtime.soundCue.connect([this](const std::string& name) {
         if (const auto id = soundIdNamed(name)) return playSE(soundKey(*id));
         trace("no sound is named ", name);
     });
-}
-
-void SoundMaster::registerTable(const std::string& table) {
-    std::istringstream lines(table);
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        const std::string where = kTable + ":" + std::to_string(++number);
-        std::istringstream row(line);
-        std::string name;
-        if (!(row >> name) || name.starts_with('#')) continue;
-        const auto id = soundIdNamed(name);
-        if (!id) throw ContentError(where, "no sound id '" + name + "'");
-        SoundRegistration sound;
-        if (!(row >> sound.asset >> sound.startTime >> sound.loops >> sound.volume >> sound.loopStartTime)) {
-            throw ContentError(where, "a row needs an id, an asset and four numbers");
-        }
-        if (*id < SOUND_ID::BGM_END_NO) {
-            sm.addBGM(soundKey(*id), sound);
-        } else {
-            sm.addSE(soundKey(*id), sound);
-        }
-    }
 }
 
 void SoundMaster::muteSet() {

@@ -43,8 +43,6 @@ public:
     MySoundManager sm;
 
 private:
-    void registerTable(const std::string& table);
-
     std::function<int()> soundNg_;
     Connection cues_;
 };
