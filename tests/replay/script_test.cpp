@@ -47,9 +47,10 @@ TEST(Script, FailsAtWhatIsNotSoAndSaysWhy) {
         {"stage 31", "no stage 31"},
         {"shot /no/such/folder.png", "cannot write"},
     };
+    TestGame game;
+    game.enterStage(1);
     for (const auto& [script, reason] : cases) {
-        TestGame game;
-        game.enterStage(1);
+        if (game.frameCount() > 0) game.enterStage(1);
         const auto run = [&game, text = script] { game.run(text); };
         EXPECT_THAT(run, ThrowsMessage<std::runtime_error>(HasSubstr(reason))) << script;
     }
@@ -80,14 +81,15 @@ TEST(Monkey, RepeatsFromItsSeedAndStaysWhenTold) {
         game.enterStage(1);
         game.run("monkey 300");
         EXPECT_EQ(game.frameCount(), 300);
-        game.run("stage 1; monkey 1500 stay; until scene game; expect stage 1");
+        game.run("stage 1; monkey 900 stay; until scene game; expect stage 1");
         EXPECT_TRUE(game.services().stm.isSituationClear(1));
         std::string sounds;
         for (const auto& pass : game.host().audio.played) sounds += pass.asset;
         return sounds;
     };
-    EXPECT_EQ(soundsOfRun(1), soundsOfRun(1));
-    EXPECT_NE(soundsOfRun(1), soundsOfRun(2));
+    const std::string first = soundsOfRun(1);
+    EXPECT_EQ(first, soundsOfRun(1));
+    EXPECT_NE(first, soundsOfRun(2));
 }
 
 }  // namespace

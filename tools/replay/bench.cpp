@@ -6,10 +6,13 @@
 #include <ctime>
 
 #include "replay/headless_game.h"
+#include "runtime/trace.h"
 #include "shell/scene_controller.h"
 
 namespace trm {
 namespace {
+
+constexpr double kFrameBudget = 14;
 
 double processorMilliseconds() {
     return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
@@ -32,6 +35,7 @@ void Bench::endFrame() {
     if (game_.runtime().frameRate() == 0) return;
     if (draws_) game_.host().screen();
     const double spent = processorMilliseconds() - began_;
+    if (spent > kFrameBudget) trace("bench: frame ", game_.frameCount(), " took ", spent, " ms");
     // The slowest frame under the cover is the one that builds the new scene and draws it for the first time.
     if (game_.services().sceneController.loading().onDisplay()) {
         slowestBuild_ = std::max(slowestBuild_, spent);
