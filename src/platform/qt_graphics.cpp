@@ -13,7 +13,7 @@
 namespace trm {
 namespace {
 
-/// A figure that would cover more pixels than this is drawn without a raster of its own.
+/// Of a figure that would cover more pixels than this, only what is in sight gets a raster.
 constexpr double kMaxRasterPixels = 10e6;
 
 Matrix linearPart(const Matrix& matrix) {
@@ -53,7 +53,7 @@ public:
             const double zoom = scaleOf(paint.matrix) / scaleOf(older->linear);
             if (huge || (!rasters_->askedBefore(key) && zoom > 0.4 && zoom < 1.35)) return stretch(*older, paint);
         }
-        if (huge) return drawVectors(figure, paint);
+        if (huge) return drawPartInSight(figure, key, paint);
         rasters_->setLatest(figure.key(), key);
         blit(rasters_->keep(key, Raster::of(figure, linearPart(paint.matrix), scratch_)), paint);
     }
@@ -153,6 +153,15 @@ private:
         opaque.alphaMultiplier = 1;
         raster.image.blendOnto(pixels, -part.topLeft(), pixels.rect(), opaque);
         put(pixels, toQt(matrix * Matrix::translation({1.0 * part.x(), 1.0 * part.y()})), paint);
+    }
+
+    void drawPartInSight(const Figure& figure, std::uint64_t key, const Paint& paint) {
+        const QRect seen = visible().translated(-wholePixel(paint.matrix));
+        Hash hash(key);
+        for (const int edge : {seen.left(), seen.top(), seen.right(), seen.bottom()}) hash.add(std::uint64_t(edge));
+        const Raster* part = rasters_->find(hash.value());
+        if (!part) part = &rasters_->keep(hash.value(), Raster::of(figure, linearPart(paint.matrix), scratch_, seen));
+        blit(*part, paint);
     }
 
     void drawVectors(const Figure& figure, const Paint& paint) {

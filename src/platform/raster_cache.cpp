@@ -9,6 +9,8 @@ namespace trm {
 namespace {
 
 constexpr std::size_t kBudget = std::size_t(48) << 20;
+/// A larger figure is drawn in bands.
+constexpr int kScratchPixels = 2 << 20;
 /// Keys are noted without end as things move, so the notes are thrown away when there are this many.
 constexpr std::size_t kMaxNotes = 1 << 15;
 
@@ -17,26 +19,26 @@ constexpr std::size_t kMaxNotes = 1 << 15;
 QImage Scratch::blank(QSize size) {
     if (size.isEmpty()) return {};
     const std::size_t count = std::size_t(size.width()) * std::size_t(size.height());
-    if (count > pixels_.size()) {
-        // The old pixels go first, or both would count at the memory's peak.
-        pixels_ = std::vector<QRgb>();
-        pixels_.resize(count);
-    } else {
-        std::fill_n(pixels_.begin(), count, 0);
-    }
+    // Growing within its capacity, it never asks for the same memory twice.
+    pixels_.reserve(kScratchPixels);
+    pixels_.assign(count, 0);
     return {reinterpret_cast<uchar*>(pixels_.data()), size.width(), size.height(), QImage::Format_ARGB32_Premultiplied};
 }
 
 Raster Raster::of(const Figure& figure, const Matrix& linear, Scratch& scratch, const QRect& limit) {
     QRect area = toQt(linear.map(figure.bounds()).grown(1)).toAlignedRect();
     if (limit.isValid()) area &= limit;
-    QImage image = scratch.blank(area.size());
-    if (!image.isNull()) {
-        QPainter painter(&image);
-        painter.setTransform(toQt(Matrix::translation({-1.0 * area.x(), -1.0 * area.y()}) * linear));
+    Raster raster{{}, area.topLeft(), linear};
+    if (area.isEmpty()) return raster;
+    const int bandHeight = std::max(1, kScratchPixels / area.width());
+    for (int top = area.top(); top <= area.bottom(); top += bandHeight) {
+        QImage band = scratch.blank({area.width(), std::min(bandHeight, area.bottom() + 1 - top)});
+        QPainter painter(&band);
+        painter.setTransform(toQt(Matrix::translation({-1.0 * area.x(), -1.0 * top}) * linear));
         paintFigure(painter, figure);
+        raster.image.append(band);
     }
-    return {RunImage(image), area.topLeft(), linear};
+    return raster;
 }
 
 const Raster* RasterCache::find(std::uint64_t key) {

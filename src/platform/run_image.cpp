@@ -25,7 +25,13 @@ QRgb over(QRgb top, QRgb below) {
 
 void blendRun(QRgb* target, int length, QRgb color) {
     if (qAlpha(color) == 255) return void(std::fill_n(target, length, color));
-    for (int i = 0; i < length; ++i) target[i] = over(color, target[i]);
+    // Byte by byte, in 16 bits, which every processor multiplies many at a time.
+    const auto rest = std::uint16_t(255 - qAlpha(color));
+    for (auto& byte : std::span(reinterpret_cast<std::uint8_t*>(target), std::size_t(length) * sizeof(QRgb))) {
+        const auto product = std::uint16_t(byte * rest + 128);
+        byte = std::uint8_t(std::uint16_t(product + (product >> 8)) >> 8);
+    }
+    for (int i = 0; i < length; ++i) target[i] += color;
 }
 
 /// A colour transform without its alpha, for premultiplied pixels.
@@ -78,9 +84,10 @@ QRgb* rowOf(QImage& image, int y) {
 
 }  // namespace
 
-RunImage::RunImage(const QImage& image) : size_(image.size()), rows_{0} {
-    for (int y = 0; y < size_.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+void RunImage::append(const QImage& rows) {
+    size_ = {rows.width(), size_.height() + rows.height()};
+    for (int y = 0; y < rows.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rows.constScanLine(y));
         const QRgb* end = row + size_.width();
         const QRgb* loose = row;
         const auto keepLooseUpTo = [&](const QRgb* next) {

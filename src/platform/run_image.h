@@ -12,7 +12,11 @@ namespace trm {
 /// that way, and is drawn, faded or tinted a run at a time. Pixels are premultiplied ARGB.
 class RunImage {
 public:
-    explicit RunImage(const QImage& image);
+    RunImage() = default;
+    explicit RunImage(const QImage& image) { append(image); }
+
+    /// Adds rows below, as wide as those that it has.
+    void append(const QImage& rows);
 
     QSize size() const { return size_; }
     std::size_t bytes() const;
@@ -31,10 +35,10 @@ private:
         std::uint32_t value;
     };
 
-    QSize size_;
+    QSize size_{0, 0};
     std::vector<Run> runs_;
     /// Where each row begins in `runs_`, and where the last one ends.
-    std::vector<std::uint32_t> rows_;
+    std::vector<std::uint32_t> rows_{0};
     std::vector<QRgb> pixels_;
 };
 

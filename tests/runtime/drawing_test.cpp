@@ -125,6 +125,23 @@ TEST(Drawing, BoundsAreTightAndAnInvisibleShapeWidensThem) {
     EXPECT_EQ(Clip(host.runtime, "t/spaced").localBounds(), (Rect{-5, 0, 70, 30}));
 }
 
+TEST(Drawing, AFigureTooLargeForOnePassOrForAWholeRasterHasNoSeamsAndMoves) {
+    for (const std::string scale : {"2.5", "9"}) {
+        TestHost host("top: {draw: disc, scale: " + scale + ", at: [320, 0], keys: {3: {y: 300, ease: step}}}",
+                      R"(<circle id="disc" r="400" fill="#f00"/>)");
+        Clip& top = host.runtime.root().emplace<Clip>(host.runtime, "t/top");
+        top.setY(700 - 400 * std::stod(scale));
+        for (const double bottom : {700, 700, 1000}) {
+            const Picture& screen = host.screen();
+            for (double y = 0.5; y < 1120; ++y) {
+                if (std::abs(y - bottom) < 1) continue;
+                ASSERT_EQ(screen.colorAt({320, y}) == kRed, y < bottom) << scale << " at " << y;
+            }
+            host.frames();
+        }
+    }
+}
+
 TEST(Drawing, RastersLookLikeTheVectorsThroughATurnAZoomAndAMirror) {
     const TempFolder content;
     content.write("t/art.svg", R"(<svg><g id="flag"><path d="M0 0h120v40H30v80H0z" fill="#f00"/></g></svg>)");
