@@ -44,6 +44,7 @@ void ResultPop::_open() {
 
 void ResultPop::call_opened() {
     PopUp::call_opened();
+    parent()->setScreenFiller(this);
     showNativeAd();
     if (collectionNoReleased_) icon_.start(*collectionNoReleased_);
 }

@@ -66,7 +66,11 @@ void Container::forEachDescendant(const std::function<void(Node&)>& visit) const
 }
 
 void Container::paintContent(Canvas& canvas, const Paint& paint) const {
-    for (const Node* child : children_) child->paint(canvas, paint);
+    const Node* filler = screenFiller_.get();
+    const bool filled = filler && filler->parent() == this && filler->drawn() && filler->alpha() >= 1;
+    for (auto child = children_.begin() + (filled ? indexOf(*filler) : 0); child != children_.end(); ++child) {
+        (*child)->paint(canvas, paint);
+    }
 }
 
 Rect Container::contentBounds(const Matrix& matrix) const {

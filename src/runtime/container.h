@@ -63,6 +63,9 @@ public:
     Node* hitArea() const { return hitArea_.get(); }
     void setHitArea(Node* area) { hitArea_ = area; }
 
+    /// Names a child whose art fills the screen. While it shows at full alpha, the children behind it are not drawn.
+    void setScreenFiller(Node* child) { screenFiller_ = child; }
+
 protected:
     void paintContent(Canvas& canvas, const Paint& paint) const override;
     Rect contentBounds(const Matrix& matrix) const override;
@@ -81,6 +84,7 @@ private:
     std::vector<Node*> children_;
     std::vector<std::unique_ptr<Node>> owned_;
     Ref<Node> hitArea_;
+    Ref<Node> screenFiller_;
     bool childrenInput_ = true;
 };
 

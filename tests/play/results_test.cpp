@@ -109,6 +109,40 @@ TEST(Results, CloseUpWithoutTheNativeAd) {
                 ElementsAre(200, 200, 200, 250, 250, -200, -200, -200));
 }
 
+/// The scene behind an open result is not drawn, so any gap in its art would show.
+template <class Result>
+void expectToFill(Size screen, AdFill fill) {
+    PopUpBench bench(fill, screen);
+    struct Stage : RectangularLeaf {
+        Rect rect() const override { return {-120, -75, 880, 1270}; }
+        void paintContent(Canvas& canvas, const Paint& paint) const override {
+            canvas.fill(rect(), Color::rgb(0x00ff00), paint);
+            ++drawn;
+        }
+        mutable int drawn = 0;
+    };
+    const Stage& stage = bench.game.scene().emplace<Stage>();
+    bench.add<Result>();
+    bench.open<Result>();
+    for (const int frames : {kFadeIn - 1, 1}) {
+        bench.game.frames(frames);
+        bench.game.host().screen();
+        EXPECT_EQ(stage.drawn, 1);
+    }
+    bench.game.scene().setScreenFiller(nullptr);
+    const auto green = [](std::uint32_t argb) { return (argb & 0x808080) == 0x008000 && (argb >> 8 & 0xff) > 200; };
+    EXPECT_EQ(std::ranges::count_if(bench.game.host().screen().pixels(), green), 0);
+}
+
+TEST(Results, FillTheTallestAndTheWidestScreen) {
+    for (const Size screen : {Size{640, 1270}, Size{880, 1120}}) {
+        for (const AdFill fill : {AdFill::none, AdFill::all}) {
+            expectToFill<ClearPop>(screen, fill);
+            expectToFill<GameoverPop>(screen, fill);
+        }
+    }
+}
+
 TEST(GameoverResult, WaitsBehindTheHintAndThenBringsItsAdBack) {
     PopUpBench bench(AdFill::all);
     auto& pop = bench.add<GameoverPop>();

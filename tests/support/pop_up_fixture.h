@@ -15,7 +15,7 @@ namespace trm {
 /// The real game's services, with its ads loaded, and a bare scene for pop-ups.
 class PopUpBench {
 public:
-    explicit PopUpBench(AdFill fill = AdFill::video) : game(optionsWith(fill)) {
+    explicit PopUpBench(AdFill fill = AdFill::video, Size screen = {640, 1120}) : game(optionsWith(fill, screen)) {
         game.enterClip("ui/backing");
         game.frames(240);
         manager.emplace(game.scene());
@@ -48,8 +48,8 @@ public:
     std::map<std::string_view, int> events;
 
 private:
-    static GameOptions optionsWith(AdFill fill) {
-        GameOptions options;
+    static GameOptions optionsWith(AdFill fill, Size screen) {
+        GameOptions options{.screen = screen};
         options.settings.ads.fill = fill;
         options.settings.analytics.ADJUST_APP_TOKEN = "test";
         return options;
