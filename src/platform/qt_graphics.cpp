@@ -34,6 +34,35 @@ std::uint64_t rasterKey(const Figure& figure, const Matrix& matrix) {
     return hash.value();
 }
 
+/// The pixels of `limit` whose centres lie in a closed, convex outline. QRegion's own constructor, which takes any
+/// polygon, needs milliseconds for one as tall as the screen.
+QRegion stripsOf(const QPolygonF& outline, const QRect& limit) {
+    std::vector<QRect> strips;
+    for (int y = limit.top(); y <= limit.bottom(); ++y) {
+        double left = limit.right() + 1;
+        double right = limit.left();
+        for (qsizetype i = 1; i < outline.size(); ++i) {
+            const QLineF edge(outline[i - 1], outline[i]);
+            if ((edge.y1() < y + 0.5) == (edge.y2() < y + 0.5)) continue;
+            const double x = edge.pointAt((y + 0.5 - edge.y1()) / edge.dy()).x();
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        const QRect row(QPoint(std::max(qRound(left), limit.left()), y),
+                        QPoint(std::min(qRound(right) - 1, limit.right()), y));
+        if (row.isEmpty()) continue;
+        if (!strips.empty() && strips.back().bottomLeft() == row.topLeft() - QPoint(0, 1) &&
+            strips.back().width() == row.width()) {
+            strips.back().setBottom(y);
+        } else {
+            strips.push_back(row);
+        }
+    }
+    QRegion region;
+    region.setRects(strips.data(), int(strips.size()));
+    return region;
+}
+
 class QtCanvas final : public Canvas {
 public:
     QtCanvas(Picture& picture, RasterCache* rasters, Scratch& scratch)
@@ -77,8 +106,11 @@ public:
 
     void fill(const Rect& rect, Color color, const Paint& paint) override {
         const QColor mapped = toQt(paint.color.map(color));
-        if (upright(paint.matrix) && clips_.back().rectangular) {
-            return blendColor(image_, pixelsOf(rect, paint.matrix) & visible(), qPremultiply(mapped.rgba()));
+        if (upright(paint.matrix)) {
+            for (const QRect& strip : clips_.back() & pixelsOf(rect, paint.matrix)) {
+                blendColor(image_, strip, qPremultiply(mapped.rgba()));
+            }
+            return;
         }
         prepare(toQt(paint.matrix), 1);
         painter_.setRenderHint(QPainter::Antialiasing);
@@ -86,15 +118,16 @@ public:
     }
 
     void pushClip(const Rect& rect, double cornerRadius, const Matrix& matrix) override {
+        QRegion shape = pixelsOf(rect, matrix);
+        if (!upright(matrix) || cornerRadius > 0) {
+            QPainterPath outline;
+            outline.addRoundedRect(toQt(rect), cornerRadius, cornerRadius);
+            shape = stripsOf(outline.toFillPolygon(toQt(matrix)), shape.boundingRect());
+        }
+        clips_.push_back(clips_.back() & shape);
         painter_.save();
-        const bool rectangular = upright(matrix) && cornerRadius <= 0;
-        clips_.push_back({visible() & pixelsOf(rect, matrix), rectangular && clips_.back().rectangular});
         prepare({}, 1);
-        if (rectangular) return painter_.setClipRect(visible(), Qt::IntersectClip);
-        QPainterPath outline;
-        outline.addRoundedRect(toQt(rect), cornerRadius, cornerRadius);
-        painter_.setRenderHint(QPainter::Antialiasing);
-        painter_.setClipPath(toQt(matrix).map(outline), Qt::IntersectClip);
+        painter_.setClipRegion(clips_.back());
     }
 
     void popClip() override {
@@ -103,15 +136,8 @@ public:
     }
 
 private:
-    struct Clipping {
-        /// The pixels that it leaves, at most.
-        QRect bounds;
-        /// It leaves all of them, so the painter is not needed to keep to it.
-        bool rectangular;
-    };
-
     static bool upright(const Matrix& matrix) { return matrix.b == 0 && matrix.c == 0; }
-    const QRect& visible() const { return clips_.back().bounds; }
+    QRect visible() const { return clips_.back().boundingRect(); }
 
     QRect pixelsOf(const Rect& rect, const Matrix& matrix) const {
         const Rect area = matrix.map(rect).intersected({0, 0, 1.0 * image_.width(), 1.0 * image_.height()});
@@ -133,9 +159,7 @@ private:
 
     void blit(const Raster& raster, const Paint& paint) {
         const QPoint corner = wholePixel(paint.matrix) + raster.offset;
-        if (clips_.back().rectangular) return raster.image.blendOnto(image_, corner, visible(), paint.color);
-        putPart(raster, visible().translated(-corner), Matrix::translation({1.0 * corner.x(), 1.0 * corner.y()}),
-                paint);
+        for (const QRect& strip : clips_.back()) raster.image.blendOnto(image_, corner, strip, paint.color);
     }
 
     void stretch(const Raster& raster, const Paint& paint) {
@@ -177,7 +201,8 @@ private:
     QPainter painter_;
     RasterCache* rasters_;
     Scratch& scratch_;
-    std::vector<Clipping> clips_{{image_.rect(), true}};
+    /// The pixels that each clip in force leaves. A slanted or rounded one is a stack of thin strips.
+    std::vector<QRegion> clips_{image_.rect()};
 };
 
 }  // namespace
