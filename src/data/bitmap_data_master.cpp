@@ -15,7 +15,8 @@ const std::string SITUATION_MONO_ICON_NAME = "IMG_SITUATION_MONO";
 const std::string SEAL_ICON_NAME = "IMG_SEAL_";
 
 constexpr double kItemMagnification = 2;
-constexpr double kThumbnailMagnification = 0.45;
+/// Exactly the scale of the collection's places, so that a page of them is copied and not resampled.
+constexpr double kThumbnailMagnification = 0.33;
 constexpr double kIconCornerRadius = 28;
 constexpr std::size_t kFullSealsKept = 4;
 
@@ -36,8 +37,9 @@ Picture BitmapDataMaster::draw(const std::string& name, const char* standIn, con
     Clip clip(runtime_, fullName);
     // An icon's own round corners would be jagged; roundCorners() cuts them.
     if (clip.clipRect() == area) clip.setClipRect(std::nullopt);
-    // Whole pixels across, so that no edge of the area is half covered.
-    Picture picture(area, std::ceil(area.width * runtime_.pixelsPerUnit() * magnification - 1e-6) / area.width);
+    // An icon fills its area, so it is whole pixels across and no edge is half covered.
+    const double pixels = area.width * runtime_.pixelsPerUnit() * magnification;
+    Picture picture(area, (area == ICON_AREA ? std::ceil(pixels - 1e-6) : pixels) / area.width);
     runtime_.drawInto(picture, clip, clip.matrix());
     return picture;
 }
@@ -51,7 +53,7 @@ BitmapDataMaster::Shared BitmapDataMaster::icon(const std::string& name) {
 }
 
 BitmapDataMaster::Shared BitmapDataMaster::whole(const std::string& name) {
-    return kept(pictures_[name], [&] { return runtime_.picture(name); });
+    return kept(pictures_[name], [&] { return runtime_.picture(name, kThumbnailMagnification); });
 }
 
 BitmapDataMaster::Shared BitmapDataMaster::getItemIcon(int item) {

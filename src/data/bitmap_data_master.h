@@ -14,7 +14,7 @@ class Runtime;
 
 /// A seal is drawn at two sharpnesses, so that a whole collection stays small in memory. Both cover the same area.
 enum class SealSize {
-    /// For a Bitmap scaled to 0.45 or less: the collection's pages, the new-seal icon.
+    /// For a Bitmap scaled to about a third: the collection's pages, the new-seal icon.
     thumbnail,
     /// For a Bitmap at about its own size: the card viewer. Only the last few are kept.
     full,
@@ -43,7 +43,7 @@ public:
     Shared getSituationIconMi30();
     /// The ending's sticker, with its white rim and its shadow.
     Shared getSealImg(int stage, int endingIndex, SealSize size = SealSize::thumbnail);
-    /// The frame under a collected seal, and the place of one that is not collected.
+    /// The frame under a collected seal, and the place of one that is not collected. Both are thumbnails.
     Shared getSealWaku();
     Shared getSealNone();
 
