@@ -42,7 +42,7 @@ CollectionScene::CollectionScene(Services& services) : MenuScene(services, "ui/c
         add(panel);
     }
     addEntrant(*panelArr_.front(), {1.0 * services.displayWidth, 0});
-    pictureLoader_.subscribe();
+    pictureLoader.subscribe();
 
     std::vector<int> collected;
     for (int seal = 0; seal < seals; ++seal) {
@@ -104,7 +104,6 @@ void CollectionScene::Entrant::step() {
 
 void CollectionScene::_remove() {
     MenuScene::_remove();
-    pictureLoader_.unsubscribe();
     services.adManager._adStopAll();
 }
 

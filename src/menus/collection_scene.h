@@ -37,6 +37,7 @@ private:
         void step();
     };
 
+    void loadPicture() override { loadOnePictureNear(panelArr_, selectPageIndex_); }
     void addEntrant(Node& part, Point offset);
     void event_icon(int seal);
     void event_back_btn();
@@ -54,8 +55,6 @@ private:
     PageControll pageCtrl_{clip("pageCtrl")};
     /// The first page is the last of them.
     std::vector<Entrant> entrants_;
-    /// Runs from the start, under the cover, so that the first page is full by the time it comes in.
-    FrameListener pictureLoader_{runtime(), [this] { loadOnePictureNear(panelArr_, selectPageIndex_); }};
 
     const Point panelStd_ = node("panel_dummy").position();
     int selectPageIndex_ = 0;

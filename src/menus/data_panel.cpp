@@ -5,6 +5,7 @@
 #include "data/states_manager.h"
 #include "framework/button_manager.h"
 #include "popups/collection_card.h"
+#include "runtime/leaves.h"
 #include "runtime/text_field.h"
 #include "shell/services.h"
 
@@ -19,6 +20,7 @@ DataPanel::DataPanel(Services& services, int page)
     : Clip(services.runtime, "ui/collection/DataPanel"), services_(services), firstSeal_(page * PANEL_ICON_NUM) {
     setName("panel" + std::to_string(page));
     for (int place = 0; place < PANEL_ICON_NUM; ++place) fill(icon(place), firstSeal_ + place);
+    pictures.rehearse(*this);
 }
 
 void DataPanel::fill(Clip& icon, int seal) {

@@ -14,6 +14,7 @@ constexpr int kSwipeDistance = 60;
 
 void MenuScene::_remove() {
     loop.unsubscribe();
+    pictureLoader.unsubscribe();
     listening.clear();
     swipeChecker_.reset();
     popUpManager._remove();

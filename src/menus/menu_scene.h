@@ -30,7 +30,12 @@ protected:
     void lowerOnTallScreen(std::string_view path) { node(path).moveBy({0, -services.stdY / 2.0}); }
     void playSE(SOUND_ID id) const;
 
+    /// One frame's share of making the pages' pictures.
+    virtual void loadPicture() {}
+
     Connections listening;
+    /// A scene with pages subscribes it when it is built, so that the time under the cover is used too.
+    FrameListener pictureLoader{runtime(), [this] { loadPicture(); }};
 
 private:
     std::optional<SwipeChecker> swipeChecker_;

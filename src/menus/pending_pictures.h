@@ -4,42 +4,33 @@
 #include <functional>
 #include <memory>
 
-#include "runtime/container.h"
-#include "runtime/leaves.h"
+#include "runtime/clip.h"
 
 namespace trm {
 
 /// The pictures of one page. Each takes milliseconds to make, so a page asks for them only when it is about to be seen.
+/// What it is given must outlive it.
 class PendingPictures {
 public:
     using Source = std::function<std::shared_ptr<const Picture>()>;
 
-    /// Puts a bitmap into the holder, behind its art, which stays empty until its turn. The holder must outlive this.
-    void add(Container& holder, Source source) {
-        Bitmap& bitmap = holder.emplace<Bitmap>();
-        holder.insert(bitmap, 0);
-        pending_.push_back([&bitmap, source = std::move(source)] { bitmap.setPicture(source()); });
-    }
+    /// Puts a bitmap into the holder, behind its art, which stays empty until its turn.
+    void add(Container& holder, Source source);
+    /// After the pictures, each child of the page is drawn once out of sight, so that its rasters are ready.
+    void rehearse(const Clip& page);
 
-    /// False when none was left.
-    bool loadOne() {
-        if (pending_.empty()) return false;
-        pending_.front()();
-        pending_.pop_front();
-        return true;
-    }
-
-    void loadAll() {
-        while (loadOne()) {
-        }
-    }
+    /// False when nothing was left to do.
+    bool loadOne();
+    /// For a page that shows now, and needs no rehearsal any more.
+    void loadAll();
 
 private:
-    std::deque<std::function<void()>> pending_;
+    std::deque<std::function<void()>> pictures_;
+    std::deque<std::function<void()>> rehearsals_;
 };
 
-/// One frame's share of loading: a picture of the current page, or else of a neighbour. `pages` point to objects with
-/// a member `pictures`.
+/// One frame's share of the work: for the current page, or else for a neighbour. `pages` point to objects with a member
+/// `pictures`.
 template <class Pages>
 void loadOnePictureNear(Pages& pages, int current) {
     for (const int page : {current, current + 1, current - 1}) {

@@ -36,6 +36,7 @@ void SelectPage::_init(int firstPosition) {
         fill(icons_[index]);
     }
     _reload();
+    pictures.rehearse(*this);
 }
 
 void SelectPage::_remove() {

@@ -39,7 +39,7 @@ SelectScene::SelectScene(Services& services)
             event_select(DynamicEvent::from(event).get<int>("selectNo"));
         });
     }
-    pageArr_[selectPageIndex_]->pictures.loadAll();
+    pictureLoader.subscribe();
     book.add(pageChange_);
     raiseOnTallScreen("header");
     lowerOnTallScreen("footer");
@@ -94,7 +94,6 @@ void SelectScene::play_loop() {
         animeFramesLeft_.reset();
         unlockCtrl();
     }
-    loadOnePictureNear(pageArr_, selectPageIndex_);
 }
 
 void SelectScene::_remove() {
@@ -162,6 +161,11 @@ void SelectScene::turn(int step) {
     services.stm.save();
     pageCtrl_.update(selectPageIndex_);
     playSE(SOUND_ID::SYSTEM_PAGE);
+}
+
+void SelectScene::loadPicture() {
+    // The frames of a flip have enough to draw.
+    if (!pageChange_.visible()) loadOnePictureNear(pageArr_, selectPageIndex_);
 }
 
 void SelectScene::updatePage() {

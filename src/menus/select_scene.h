@@ -28,6 +28,7 @@ public:
     void _active() override;
 
 private:
+    void loadPicture() override;
     void addButtons();
     void event_select(int position);
     void event_arrow(int step);

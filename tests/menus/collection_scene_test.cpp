@@ -2,6 +2,7 @@
 
 #include "data/bitmap_data_master.h"
 #include "menu_test.h"
+#include "runtime/leaves.h"
 
 namespace trm {
 namespace {
@@ -73,6 +74,9 @@ TEST_F(Collection, ASealOpensItsCardAndABlankItsHintAndBothHoldThePage) {
     EXPECT_EQ(picture("panel0.icon1.mount"), cache.getSealWaku());
     EXPECT_EQ(picture("panel0.icon1.seal"),
               cache.getSealImg(pro.getCollectionSituationNo(1), pro.getCollectionSituationIndex(1)));
+    EXPECT_NEAR(picture("panel0.icon1.seal")->pixelsPerUnit(),
+                at("panel0.icon1.seal").scaleX() * runtime().pixelsPerUnit(), 1e-9)
+        << "a thumbnail is shown pixel for pixel";
     EXPECT_EQ(picture("panel2.icon8.seal"), nullptr) << "a far page has not asked for its pictures";
 
     run("tap panel0.icon0; until popup collection_hint_pop");
