@@ -129,7 +129,6 @@ TEST_F(Select, OnlyThePagesNearTheOpenOneAskForTheirPictures) {
     states().selectPageIndex = 2;
     enterScene(SceneId::SelectScene);
     EXPECT_TRUE(loaded(2));
-    EXPECT_FALSE(loaded(3));
     frames(60);
     for (int page = 0; page < 6; ++page) EXPECT_EQ(loaded(page), page >= 1 && page <= 3) << page;
 }

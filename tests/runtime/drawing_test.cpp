@@ -72,6 +72,31 @@ top:
     EXPECT_EQ(extentOf(scene.screen(), Color::rgb(0x0000ff)), (Rect{300, 300, 20, 20}));
 }
 
+TEST(Drawing, SlantedAndRoundedClipsCutEveryKindOfLeafAlike) {
+    // The leaves stand upright in a diamond, whose right half a circle then rounds off.
+    for (const std::string leaf : {"{draw: square, scale: 4}", R"({fill: "#f00", box: [0, 0, 400, 400]})",
+                                   R"({fill: "#f00", box: [0, 0, 400, 400], rotate: 1})"}) {
+        Scene scene(R"(
+top:
+  clip: [60, 100, 200, 200, 100]
+  children:
+    diamond:
+      pivot: [200, 200]
+      rotate: 45
+      clip: [130, 130, 140, 140]
+      children:
+        upright: {pivot: [200, 200], rotate: -45, children: {leaf: )" +
+                        leaf + "}}",
+                    kSquare);
+        for (const Point inside : {Point{105, 200}, {257, 200}, {153, 153}, {200, 288}}) {
+            EXPECT_EQ(scene.colorAt(inside), kRed) << leaf << inside.x;
+        }
+        for (const Point outside : {Point{97, 200}, {263, 200}, {147, 147}, {200, 295}}) {
+            EXPECT_EQ(scene.colorAt(outside), kWhite) << leaf << outside.x;
+        }
+    }
+}
+
 TEST(Drawing, TheDesignAreaIsCentredAndTheStripsShowUpToTheLimit) {
     TestHost host("", "", {500, 560});
     host.runtime.root().emplace<Box>(Rect{-900, -900, 3000, 3000}, kRed);
