@@ -259,7 +259,8 @@ TEST_F(DamagedSave, ThePageStaysOverTheWholeScreenAndTakesEveryTouch) {
     launch();
     Box scene({-120, -75, 880, 1270}, Color::rgb(0xff0000));
     const auto listening = scene.onPointer(PointerType::press, [](const PointerEvent&) { ADD_FAILURE(); });
-    host->runtime.root().add(scene);
+    FrameListener coming(host->runtime, [&] { host->runtime.root().add(scene); });
+    coming.subscribe();
     host->frames();
 
     host->tap({-110, 1110});

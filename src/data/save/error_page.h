@@ -19,6 +19,9 @@ public:
     /// Shows the message, which is markup, in place of any earlier one. With a label there is a button.
     void disp_err_pop(const std::string& message, const std::string& label = "", std::function<void()> handler = {});
 
+    /// The next page brings good news.
+    bool relieved = false;
+
 private:
     /// Both answer the y of their lower edge.
     double addMessage(const std::string& message);
@@ -31,7 +34,9 @@ private:
     /// The button is never destroyed, since its click is what replaces the page.
     Container errBtn_;
     Connection errLastFunc_;
-    FrameListener keepOnTop_{runtime_, [this] { play_loop(); }};
+    /// Posted, so that it comes after whatever the frame's other listeners add.
+    FrameListener keepOnTop_{runtime_,
+                             [this] { runtime_.scheduler().post(page_.lifetime().guard([this] { play_loop(); })); }};
 };
 
 }  // namespace trm

@@ -150,7 +150,8 @@ void OneSQL::_backup() {
     if (!open(backup, dbFileBackup_, Database::Mode::read)) return page_.disp_err_pop(kRestoreFailureMessage);
     backup.reset();
     trace("バックアップDBに接続成功したのでコピーします。");
-    page_.disp_err_pop(replaceSaveWithBackup() ? kRestoreSuccessMessage : kRestoreFailureMessage);
+    page_.relieved = replaceSaveWithBackup();
+    page_.disp_err_pop(page_.relieved ? kRestoreSuccessMessage : kRestoreFailureMessage);
 }
 
 void OneSQL::_close() {
