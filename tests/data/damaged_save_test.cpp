@@ -189,6 +189,24 @@ TEST_F(DamagedSave, ABackupIsMadeOnlyWhenDueAndAFailedOneStaysDue) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2);
 }
 
+// A kill seldom falls inside a copy, so this shows directly that none writes into the file that it replaces.
+TEST_F(DamagedSave, BackupAndRecoveryNeverWriteIntoTheOldFile) {
+    const fs::path oldBackup = folder.path() / "old backup";
+    const fs::path oldSave = folder.path() / "old save";
+    create_hard_link(backup, oldBackup);
+    create_hard_link(save, oldSave);
+    MySqlLite& so = launch();
+    so.data["step"] = 3;
+    so.flush();
+    so.backupEXE();
+    resize_file(save, 100);
+    dateSave(std::chrono::seconds(0));
+
+    EXPECT_EQ(launch().getInt("step"), 3);
+    EXPECT_EQ(rowsOf(oldBackup)["step"].first, "1");
+    EXPECT_EQ(file_size(oldSave), 100U);
+}
+
 TEST_F(DamagedSave, AFullDiskLosesOnlyTheFlushThatMetIt) {
     MySqlLite& so = launch();
     so.data["step"] = 3;
