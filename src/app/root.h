@@ -37,6 +37,14 @@ public:
     /// Completes the master data, loads the progress and starts the buttons: once, under the first loading cover.
     void _start();
 
+    // What a house full-screen ad or wall would tell the root. When one goes away, the web-view ads come back.
+    void call_zengamen_ok() {}
+    void call_zengamen_ng() { adManager_._adActiveAll(); }
+    void call_zengamen_stop(int /*code*/) { adManager_._adActiveAll(); }
+    void call_appJisha_stop(int /*code*/) { adManager_._adActiveAll(); }
+    void _ad_disp_ok(const Event&) {}
+    void _ad_disp_ng(const Event&) {}
+
 private:
     void startHouseAds();
     void startSceneController();

@@ -22,7 +22,7 @@ void describe(QCommandLineParser& parser) {
         {"clip", "Show this clip, instead of the game.", "NAME"},
         {"data", "The folder of the save, instead of a new one.", "DIR"},
         {"seed", "For the game's random numbers and the monkey's.", "N", "1"},
-        {"screen", "In pixels.", "WxH", "640x1120"},
+        {{"screen", "size"}, "In pixels.", "WxH", "640x1120"},
         {"device", "The kind of phone.", "android|ios"},
         {"ads", "What the stand-in for the ad network shows.", "none|video|all"},
         {"config", "Read these settings over the installed ones.", "FILE"},
