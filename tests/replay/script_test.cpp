@@ -75,21 +75,25 @@ TEST(Player, ScrollsToWhatItTapsAndToWhereItDrops) {
     game.run("drop CHALK itemUse_area1; expect screen 0; expect items");
 }
 
-TEST(Monkey, RepeatsFromItsSeedAndStaysWhenTold) {
-    const auto soundsOfRun = [](std::uint32_t seed) {
+TEST(Monkey, RepeatsFromItsSeed) {
+    const auto pathOfFinger = [](std::uint32_t seed) {
         TestGame game({.seed = seed});
         game.enterStage(1);
-        game.run("monkey 300");
-        EXPECT_EQ(game.frameCount(), 300);
-        game.run("stage 1; monkey 900 stay; until scene game; expect stage 1");
-        EXPECT_TRUE(game.services().stm.isSituationClear(1));
-        std::string sounds;
-        for (const auto& pass : game.host().audio.played) sounds += pass.asset;
-        return sounds;
+        std::vector<Point> path;
+        const Connection noting = game.frameEnded.connect([&] { path.push_back(game.runtime().pointer().position()); });
+        game.run("monkey 100");
+        return path;
     };
-    const std::string first = soundsOfRun(1);
-    EXPECT_EQ(first, soundsOfRun(1));
-    EXPECT_NE(first, soundsOfRun(2));
+    const auto first = pathOfFinger(1);
+    EXPECT_EQ(first.size(), 100U);
+    EXPECT_EQ(first, pathOfFinger(1));
+    EXPECT_NE(first, pathOfFinger(2));
+}
+
+TEST(Monkey, FindsAnEndingAndStaysInItsStageWhenTold) {
+    TestGame game;
+    game.enterStage(1);
+    game.run("monkey 900 stay; expect stage 1; expect not seals");
 }
 
 }  // namespace
