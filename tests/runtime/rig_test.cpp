@@ -74,6 +74,23 @@ TEST_F(Rig, AHandReachesThePointAskedForFromEverySide) {
     }
 }
 
+TEST_F(Rig, AStoppedClipFinishesItsTurnButBeginsNoLaterOne) {
+    Clip& clip = build(R"(
+  person: hero
+  at: [300, 600]
+  facing: side_left
+  motion: point
+  holds_r: spot
+  scripts: {1: stop}
+  keys: {2: {facing: side_right}}
+)");
+    host_.frames(20);
+    EXPECT_LT(areaOf(kDot).center().x, 260);
+    clip.gotoAndStop(2);
+    host_.frames(20);
+    EXPECT_GT(areaOf(kDot).center().x, 340);
+}
+
 TEST_F(Rig, AClipBeginsAsTheOneBeforeItEnds) {
     Clip& clip = build(R"(
   children:

@@ -83,7 +83,7 @@ Stance Role::stanceAt(const PersonTime& time) const {
     for (std::size_t i = 0; i < kJointCount; ++i) pose[i] = overriddenAt(joints[i], time, pose[i], straight);
 
     // A gesture reads best with the farther hand, which stands clear of the body. So whoever faces right is mirrored.
-    const double bodyFacing = facingAt(time.running);
+    const double bodyFacing = facingAt(time);
     const double toRight = std::clamp((90 - std::abs(bodyFacing - 90)) / 30, 0.0, 1.0);
     const double flip = lefty ? 1 - toRight : toRight;
     pose = blended(pose, mirrored(pose), flip);
@@ -93,14 +93,15 @@ Stance Role::stanceAt(const PersonTime& time) const {
     Stance stance{pose, bodyFacing, 0, flip > 0.5, {reachAt(reach[0], time), reachAt(reach[1], time)}};
     if (stance.mirrored) std::swap(stance.reach[0], stance.reach[1]);
     // The head leads a turn, and the body comes after it.
-    const double ahead = facingAt(time.running + (time.running > 1 ? 1.5 : 0)) - pose[kTwist];
+    const double ahead = facingAt(time, time.running > 1 ? 1.5 : 0) - pose[kTwist];
     stance.headFacing = std::remainder(overriddenAt(look, time, ahead, turned) - pose[kTurn], 360);
     return stance;
 }
 
-double Role::facingAt(double frame) const {
+double Role::facingAt(const PersonTime& time, double lead) const {
+    const int key = facing.indexAt(time.running > time.frame ? time.frame : time.frame + lead);
     return blendAt(
-        facing, facing.indexAt(frame), frame, 0.0, [](double value, double) { return value; }, turned);
+        facing, key, time.running + lead, 0.0, [](double value, double) { return value; }, turned);
 }
 
 Point Role::placeAt(double frame) const {

@@ -85,7 +85,8 @@ struct Role {
     Only only = Only::all;
 
     Stance stanceAt(const PersonTime& time) const;
-    double facingAt(double frame) const;
+    /// `lead` frames ahead of `time`. A stopped holder finishes a turn, but begins none of its later ones.
+    double facingAt(const PersonTime& time, double lead = 0) const;
     Point placeAt(double frame) const;
     bool blinksAt(const PersonTime& time) const;
 };

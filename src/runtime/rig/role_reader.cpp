@@ -137,7 +137,8 @@ void measureWay(const Placement& placement, Role& role) {
         const double size = std::abs(placement.track(Channel::scaleY).at(frame, 1)) *
                             role.appearance.at(frame)->build.legs / Build{}.legs;
         // A step towards the viewer covers less of the screen than one across it.
-        const double across = std::max(0.5, std::abs(std::sin(radians(forwardFacing(role.facingAt(frame))))));
+        const double across =
+            std::max(0.5, std::abs(std::sin(radians(forwardFacing(role.facingAt({1.0 * frame, 1.0 * frame, 0}))))));
         const double step = frame == 0 ? 0 : (place - role.places.back()).length() / std::max(size * across, 0.01);
         role.walked.push_back((frame == 0 ? 0 : role.walked.back()) + step);
         role.places.push_back(place);
