@@ -8,8 +8,8 @@
 namespace trm {
 namespace {
 
-constexpr int shortestSide = 160;
-constexpr int longestSide = 4096;
+constexpr int kShortestSide = 160;
+constexpr int kLongestSide = 4096;
 
 [[noreturn]] void refuse(const QString& reason) {
     throw std::invalid_argument(reason.toStdString() + " (see --help)");
@@ -33,8 +33,8 @@ void describe(QCommandLineParser& parser) {
 Size sizeIn(const QString& text) {
     const auto sides = QRegularExpression("^([0-9]+)x([0-9]+)$").match(text);
     const Size size{sides.captured(1).toInt(), sides.captured(2).toInt()};
-    if (std::min(size.width, size.height) < shortestSide || std::max(size.width, size.height) > longestSide) {
-        refuse(QString("--size takes WxH, each from %1 to %2").arg(shortestSide).arg(longestSide));
+    if (std::min(size.width, size.height) < kShortestSide || std::max(size.width, size.height) > kLongestSide) {
+        refuse(QString("--size takes WxH, each from %1 to %2").arg(kShortestSide).arg(kLongestSide));
     }
     return size;
 }

@@ -18,14 +18,14 @@ namespace {
 
 using testing::MatchesRegex;
 
-constexpr int patience = 120'000;
+constexpr int kPatience = 120'000;
 
 QString text(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
 
 bool eventually(const std::function<bool()>& condition) {
-    for (const QDeadlineTimer deadline(patience); !deadline.hasExpired(); QThread::msleep(50)) {
+    for (const QDeadlineTimer deadline(kPatience); !deadline.hasExpired(); QThread::msleep(50)) {
         if (condition()) return true;
     }
     return false;
@@ -55,7 +55,7 @@ public:
 
     /// Waits for the end, and answers all that was printed and then "[STATUS]".
     std::string outcome() {
-        const bool exited = waitForFinished(patience) && exitStatus() == NormalExit;
+        const bool exited = waitForFinished(kPatience) && exitStatus() == NormalExit;
         return readAll().toStdString() + "[" + (exited ? std::to_string(exitCode()) : errorString().toStdString()) +
                "]";
     }
@@ -103,7 +103,7 @@ TEST_F(InstalledGame, BrokenContentEndsItWithOneLineAlsoWhenItIsMetInTheEventLoo
 class Display {
 public:
     Display() {
-        server_.waitForReadyRead(patience);
+        server_.waitForReadyRead(kPatience);
         variable = "DISPLAY=:" + server_.readAllStandardOutput().trimmed();
     }
 

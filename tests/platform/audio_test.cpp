@@ -51,7 +51,7 @@ TEST(SilentAudio, AMissingOrBrokenAssetIsAContentError) {
 /// at half of it; they were made with `sox -n -r RATE -c CHANNELS FILE synth 3 sine 441 vol 0.2`.
 class SpeakerTest : public testing::Test, public TestHost {
 protected:
-    static constexpr int rate = OpenAlSpeaker::loopbackRate;
+    static constexpr int rate = OpenAlSpeaker::kLoopbackRate;
 
     /// The left channel of the next `milliseconds`, a multiple of ten. A game that is `stalled` runs no timers.
     std::vector<float> listen(int milliseconds, bool stalled = false) {

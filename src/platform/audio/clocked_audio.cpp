@@ -9,9 +9,9 @@ namespace trm {
 namespace {
 
 /// An audible pass completes this many milliseconds early, so that a repeat is queued before the speaker runs dry.
-constexpr double seamLead = 100;
+constexpr double kSeamLead = 100;
 /// How far the speaker may lag behind the clock without losing the end of a sound.
-constexpr std::int64_t speakerLag = 500;
+constexpr std::int64_t kSpeakerLag = 500;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ public:
         setVolume(pass.volume);
         findVoice();
         // Never at once: a pass that is empty and repeats must not hold the scheduler for ever.
-        const double wait = std::max(1.0, end() - (voice_ ? seamLead : 0) - now());
+        const double wait = std::max(1.0, end() - (voice_ ? kSeamLead : 0) - now());
         completion_.start(std::int64_t(std::ceil(wait)),
                           [this, completed = std::move(completed)] { complete(completed); });
         audio_.playing_.push_back(this);
@@ -56,7 +56,7 @@ public:
     }
     double volume() const override { return volume_; }
     void setVolume(double volume) override {
-        volume_ = std::clamp(volume, 0.0, maxVolume);
+        volume_ = std::clamp(volume, 0.0, kMaxVolume);
         if (voice_) voice_->setVolume(volume_);
     }
 
@@ -90,7 +90,7 @@ private:
         if (voice_) {
             audio.tails_.emplace_front(audio.scheduler_, asset_, std::move(voice_), end());
             const auto tail = audio.tails_.begin();
-            tail->removal.start(speakerLag, [&audio, tail] { audio.tails_.erase(tail); });
+            tail->removal.start(kSpeakerLag, [&audio, tail] { audio.tails_.erase(tail); });
             audio.completing_ = *tail;
         }
         stoppedAt_ = length_;

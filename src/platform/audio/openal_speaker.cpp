@@ -17,9 +17,9 @@ namespace trm {
 namespace {
 
 /// A voice decodes one piece at a time, in about a millisecond, and keeps enough queued to outlast a scene's build.
-constexpr double pieceMilliseconds = 400;
-constexpr int piecesQueued = 5;
-constexpr std::int64_t refillInterval = 50;
+constexpr double kPieceMilliseconds = 400;
+constexpr int kPiecesQueued = 5;
+constexpr std::int64_t kRefillInterval = 50;
 
 /// The sound drivers write their complaints about a missing device straight to standard error.
 class MutedStandardError {
@@ -51,9 +51,9 @@ class StreamedVoice final : public Voice {
 public:
     StreamedVoice(Scheduler& scheduler, VorbisFile file, ALuint source)
         : file_(std::move(file)), source_(source), refill_(scheduler) {
-        alSourcef(source_, AL_MAX_GAIN, float(SoundChannel::maxVolume));
+        alSourcef(source_, AL_MAX_GAIN, float(SoundChannel::kMaxVolume));
         alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-        refill_.repeat(refillInterval, [this] { refill(); });
+        refill_.repeat(kRefillInterval, [this] { refill(); });
     }
 
     ~StreamedVoice() override {
@@ -80,7 +80,7 @@ private:
         // Asked first: a source that has stopped by now has played all its pieces, and must not begin them again.
         const bool playing = state(AL_SOURCE_STATE) == AL_PLAYING;
         dropPlayedPieces();
-        if (state(AL_BUFFERS_QUEUED) >= piecesQueued) return;
+        if (state(AL_BUFFERS_QUEUED) >= kPiecesQueued) return;
         const std::vector<std::int16_t> samples = nextPiece();
         if (!samples.empty()) {
             ALuint buffer = 0;
@@ -99,7 +99,7 @@ private:
                 file_.seek(passes_.front());
                 passes_.pop_front();
             }
-            std::vector<std::int16_t> samples = file_.read(pieceMilliseconds);
+            std::vector<std::int16_t> samples = file_.read(kPieceMilliseconds);
             reading_ = !samples.empty();
             if (reading_) return file_.channels() == 1 ? doubled(samples) : samples;
         }
@@ -153,7 +153,7 @@ std::unique_ptr<OpenAlSpeaker> OpenAlSpeaker::loopback(Scheduler& scheduler) {
                              ALC_FORMAT_TYPE_SOFT,
                              ALC_FLOAT_SOFT,
                              ALC_FREQUENCY,
-                             loopbackRate,
+                             kLoopbackRate,
                              0};
     auto output = std::make_unique<Output>(alcLoopbackOpenDeviceSOFT(nullptr), format);
     if (!output->context) return nullptr;

@@ -13,7 +13,7 @@ namespace trm {
 /// There is one at a time, and it must outlive its voices.
 class OpenAlSpeaker final : public Speaker {
 public:
-    static constexpr int loopbackRate = 44100;
+    static constexpr int kLoopbackRate = 44100;
 
     /// On the system's sound device. Null when there is none.
     static std::unique_ptr<OpenAlSpeaker> open(Scheduler& scheduler);

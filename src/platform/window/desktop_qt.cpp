@@ -10,7 +10,7 @@
 namespace trm {
 namespace {
 
-const std::thread::id mainThread = std::this_thread::get_id();
+const std::thread::id kMainThread = std::this_thread::get_id();
 
 void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
@@ -22,7 +22,7 @@ void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
         std::_Exit(EXIT_FAILURE);  // or Qt would abort
     }
     // The runtime folder is nothing that the game uses, and the trace belongs to the main thread.
-    if (message.contains(u"XDG_RUNTIME_DIR") || std::this_thread::get_id() != mainThread) return;
+    if (message.contains(u"XDG_RUNTIME_DIR") || std::this_thread::get_id() != kMainThread) return;
     trace("Qt: ", message.toStdString());
 }
 
@@ -59,7 +59,7 @@ void DesktopQt::run() {
 }
 
 bool DesktopQt::notify(QObject* receiver, QEvent* event) {
-    if (std::this_thread::get_id() != mainThread) return QGuiApplication::notify(receiver, event);
+    if (std::this_thread::get_id() != kMainThread) return QGuiApplication::notify(receiver, event);
     // What has failed half-way is not given the events that were still waiting.
     if (failure_ && running_) return false;
     try {

@@ -5,7 +5,7 @@ namespace {
 
 /// Frames up to this many milliseconds late are made up for. After a longer stall the game goes on from where it was,
 /// rather than rush through what the player had no chance to see.
-constexpr std::int64_t longestCatchUp = 150;
+constexpr std::int64_t kLongestCatchUp = 150;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ bool FrameLoop::turn() {
     const std::int64_t now = runtime_.clock().now();
     bool stepped = false;
     for (auto due = nextFrame(); due && *due <= now; due = nextFrame()) {
-        if (now - *due > longestCatchUp) {
+        if (now - *due > kLongestCatchUp) {
             countFrom(now);
         } else {
             ++framesSinceStart_;

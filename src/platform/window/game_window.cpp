@@ -10,13 +10,13 @@
 namespace trm {
 namespace {
 
-constexpr Color barColor = Color::rgb(0x2b2422);
-constexpr QSize smallestWindow(80, 140);
+constexpr Color kBarColor = Color::rgb(0x2b2422);
+constexpr QSize kSmallestWindow(80, 140);
 
 }  // namespace
 
 GameWindow::GameWindow(Runtime& runtime) : runtime_(runtime) {
-    setMinimumSize(smallestWindow);
+    setMinimumSize(kSmallestWindow);
     resize(QSize(runtime.screen().width, runtime.screen().height) / devicePixelRatio());
     connect(this, &QWindow::windowStateChanged, this, &GameWindow::updateInSight);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &GameWindow::updateInSight);
@@ -28,7 +28,7 @@ Size GameWindow::phoneSize() {
     // A tenth is left for the window's frame.
     const QSize room = (desktop.availableSize() * 0.9).boundedTo({design.width, design.height});
     // In whole steps of the design's proportions, 4 to 7, so that no sliver shows beyond it.
-    const int steps = std::max(smallestWindow.width() / 4, std::min(room.width() / 4, room.height() / 7));
+    const int steps = std::max(kSmallestWindow.width() / 4, std::min(room.width() / 4, room.height() / 7));
     const QSize pixels = QSize(4 * steps, 7 * steps) * desktop.devicePixelRatio();
     return {pixels.width(), pixels.height()};
 }
@@ -47,7 +47,7 @@ void GameWindow::present() {
     {
         QPainter painter(store_.paintDevice());
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        if (place.size() != size() * devicePixelRatio()) painter.fillRect(all, toQt(barColor));
+        if (place.size() != size() * devicePixelRatio()) painter.fillRect(all, toQt(kBarColor));
         painter.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());
         painter.drawImage(place.topLeft(), imageOf(*surface_));
     }

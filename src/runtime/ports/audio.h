@@ -9,14 +9,14 @@ namespace trm {
 /// One pass of a sound. Destroying the channel stops it, and then its completion never comes.
 class SoundChannel {
 public:
-    static constexpr double maxVolume = 2.5;
+    static constexpr double kMaxVolume = 2.5;
 
     virtual ~SoundChannel() = default;
 
     /// The playhead, in milliseconds from the beginning of the asset.
     virtual double position() const = 0;
     virtual double volume() const = 0;
-    /// From 0 to maxVolume; 1 is the asset's own level.
+    /// From 0 to kMaxVolume; 1 is the asset's own level.
     virtual void setVolume(double volume) = 0;
 };
 
