@@ -16,6 +16,9 @@ namespace {
 /// Of a figure that would cover more pixels than this, only what is in sight gets a raster.
 constexpr double kMaxRasterPixels = 10e6;
 
+/// Once a frame has rasterised so many pixels, what can be stretched instead is made sharp in a later one.
+constexpr double kBusyFramePixels = 100e3;
+
 Matrix linearPart(const Matrix& matrix) {
     return {matrix.a, matrix.b, matrix.c, matrix.d, 0, 0};
 }
@@ -80,9 +83,11 @@ public:
         const bool huge = covered.width * covered.height > kMaxRasterPixels;
         if (const Raster* older = rasters_->latestOf(figure.key())) {
             const double zoom = scaleOf(paint.matrix) / scaleOf(older->linear);
-            if (huge || (!rasters_->askedBefore(key) && zoom > 0.4 && zoom < 1.35)) return stretch(*older, paint);
+            const bool canWait = !rasters_->askedBefore(key) || rasterised_ > kBusyFramePixels;
+            if (huge || (canWait && zoom > 0.4 && zoom < 1.35)) return stretch(*older, paint);
         }
         if (huge) return drawPartInSight(figure, key, paint);
+        rasterised_ += covered.width * covered.height;
         rasters_->setLatest(figure.key(), key);
         blit(rasters_->keep(key, Raster::of(figure, linearPart(paint.matrix), scratch_)), paint);
     }
@@ -201,6 +206,7 @@ private:
     QPainter painter_;
     RasterCache* rasters_;
     Scratch& scratch_;
+    double rasterised_ = 0;
     /// The pixels that each clip in force leaves. A slanted or rounded one is a stack of thin strips.
     std::vector<QRegion> clips_{image_.rect()};
 };
