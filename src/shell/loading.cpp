@@ -12,6 +12,7 @@ Loading::Loading(Runtime& runtime) : Clip(runtime, "ui/shell/Loading") {
 }
 
 void Loading::close(bool interstitialNotice) {
+    rehearsal_.reset();
     runtime().root().add(*this);
     clip("_in").gotoAndStop(interstitialNotice ? 2 : 1);
     node("_in._in").setVisible(!interstitialNotice);
@@ -27,6 +28,17 @@ void Loading::close(bool interstitialNotice) {
 void Loading::hold() {
     runtime().root().add(*this);
     gotoAndStop(FRAME_HELD);
+}
+
+void Loading::holdOver(const Container& scene) {
+    runtime().root().add(rehearsal_.emplace(scene));
+    runtime().root().setScreenFiller(&*rehearsal_);
+    hold();
+}
+
+void Loading::open() {
+    rehearsal_.reset();
+    gotoAndPlay(FRAME_HELD);
 }
 
 }  // namespace trm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/clip.h"
+#include "shell/rehearsal.h"
 
 namespace trm {
 
@@ -15,12 +16,16 @@ public:
     bool hasClosed() const { return currentFrame() >= FRAME_CLOSED; }
     /// Comes to the front again, and stays closed.
     void hold();
-    void open() { gotoAndPlay(FRAME_HELD); }
+    /// The same, and until it opens the new scene behind it is only rehearsed.
+    void holdOver(const Container& scene);
+    void open();
     bool onDisplay() const { return parent() != nullptr; }
 
 private:
     static constexpr int FRAME_CLOSED = 10;
     static constexpr int FRAME_HELD = 11;
+
+    std::optional<Rehearsal> rehearsal_;
 };
 
 }  // namespace trm

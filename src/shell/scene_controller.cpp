@@ -132,7 +132,7 @@ void SceneController::swapScenes() {
     root.add(*target_.scene);
     services_.so.backupEXE();
 
-    loading_.hold();
+    loading_.holdOver(*target_.scene);
     blackObiDisplay();
     if (services_.adManager._is_disp_interAdMC()) root.add(*services_.adManager.interAdMC);
     if (monitor_) root.add(*monitor_);
