@@ -8,7 +8,9 @@
 namespace trm {
 namespace {
 
-constexpr std::size_t kBudget = std::size_t(48) << 20;
+/// Of each pool.
+constexpr std::size_t kBudget = std::size_t(32) << 20;
+constexpr int kLargePixels = 200'000;
 /// A larger figure is drawn in bands.
 constexpr int kScratchPixels = 2 << 20;
 /// Keys are noted without end as things move, so the notes are thrown away when there are this many.
@@ -44,20 +46,26 @@ Raster Raster::of(const Figure& figure, const Matrix& linear, Scratch& scratch, 
 const Raster* RasterCache::find(std::uint64_t key) {
     const auto found = index_.find(key);
     if (found == index_.end()) return nullptr;
-    entries_.splice(entries_.begin(), entries_, found->second);
+    Entries& entries = poolOf(found->second->second).entries;
+    entries.splice(entries.begin(), entries, found->second);
     return &found->second->second;
 }
 
 const Raster& RasterCache::keep(std::uint64_t key, Raster raster) {
-    bytes_ += raster.image.bytes();
-    while (bytes_ > kBudget && !entries_.empty()) {
-        bytes_ -= entries_.back().second.image.bytes();
-        index_.erase(entries_.back().first);
-        entries_.pop_back();
+    auto& [entries, bytes] = poolOf(raster);
+    bytes += raster.image.bytes();
+    while (bytes > kBudget && !entries.empty()) {
+        bytes -= entries.back().second.image.bytes();
+        index_.erase(entries.back().first);
+        entries.pop_back();
     }
-    entries_.emplace_front(key, std::move(raster));
-    index_[key] = entries_.begin();
-    return entries_.front().second;
+    entries.emplace_front(key, std::move(raster));
+    index_[key] = entries.begin();
+    return entries.front().second;
+}
+
+RasterCache::Pool& RasterCache::poolOf(const Raster& raster) {
+    return raster.image.size().width() * raster.image.size().height() >= kLargePixels ? large_ : small_;
 }
 
 const Raster* RasterCache::latestOf(std::uint64_t figureKey) {

@@ -48,12 +48,20 @@ public:
 private:
     using Entries = std::list<std::pair<std::uint64_t, Raster>>;
 
-    /// The most recently used first.
-    Entries entries_;
+    struct Pool {
+        /// The most recently used first.
+        Entries entries;
+        std::size_t bytes = 0;
+    };
+
+    Pool& poolOf(const Raster& raster);
+
+    /// Apart, so that the many passing shapes of moving limbs never push out a backdrop, which is dear to make again.
+    Pool small_;
+    Pool large_;
     std::unordered_map<std::uint64_t, Entries::iterator> index_;
     std::unordered_map<std::uint64_t, std::uint64_t> latest_;
     std::unordered_set<std::uint64_t> asked_;
-    std::size_t bytes_ = 0;
 };
 
 }  // namespace trm
