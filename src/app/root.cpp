@@ -80,7 +80,8 @@ Main::Main(const Platform& platform, Settings settings)
                        {.callChangeFunction = [this](auto previous, auto next) { callSceneChange(previous, next); },
                         .firstLoad = [this] { _start(); }}),
       shori_(services_, platform.audio),
-      splash_(services_) {
+      splash_(services_),
+      preloader_(platform.runtime) {
     startHouseAds();
     startSceneController();
     videoRewards_.create();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/preloader.h"
 #include "data/bitmap_data_master.h"
 #include "data/pro.h"
 #include "data/save/save_stores.h"
@@ -82,6 +83,7 @@ private:
     SceneController sceneController_;
     MainShori shori_;
     kv_splash splash_;
+    Preloader preloader_;
 };
 
 }  // namespace trm

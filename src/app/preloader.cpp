@@ -1,0 +1,30 @@
+#include "app/preloader.h"
+
+#include <array>
+
+#include "runtime/content/library.h"
+
+namespace trm {
+namespace {
+
+/// In the order in which a new player meets them.
+constexpr std::array kClips{
+    "ui/title/scene",          "ui/popups/line_at_pop",  "ui/play/scene",         "ui/play/header",
+    "ui/play/item_panel",      "ui/play/quickhint",      "ui/play/menu_pop",      "ui/play/item_get_pop",
+    "ui/play/capture_pop",     "ui/popups/share_pop",    "ui/popups/license_pop", "ui/results/clear_pop",
+    "ui/results/gameover_pop", "ui/card/collection_pop", "ui/hints/hint_pop",     "ui/select/scene",
+    "ui/select/PageChange",    "ui/collection/scene",
+};
+
+}  // namespace
+
+Preloader::Preloader(Runtime& runtime) : runtime_(runtime) {
+    reading_.subscribe();
+}
+
+void Preloader::readNext() {
+    runtime_.library().clip(kClips[read_]);
+    if (++read_ == kClips.size()) reading_.unsubscribe();
+}
+
+}  // namespace trm

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runtime/runtime.h"
+
+namespace trm {
+
+/// Reads the screens' clips while the splash shows, one in each frame, so that no scene's first build has to.
+class Preloader {
+public:
+    explicit Preloader(Runtime& runtime);
+
+private:
+    void readNext();
+
+    Runtime& runtime_;
+    std::size_t read_ = 0;
+    FrameListener reading_{runtime_, [this] { readNext(); }};
+};
+
+}  // namespace trm
