@@ -19,6 +19,7 @@ ResultPop::ResultPop(const Services& services, std::string_view symbol)
 
 void ResultPop::_init() {
     PopUp::_init();
+    gotoAndStop("FRAME_NO_AD");  // the usual layout is the one to rehearse behind the cover
     addLeaveButton("retry_btn", EVENT_RETRY);
     addLeaveButton("select_btn", EVENT_SELECT);
     addEventButton("collectionGet_icon", EVENT_COLLECTION, {.scale = 0.95});
@@ -47,6 +48,20 @@ void ResultPop::call_opened() {
     parent()->setScreenFiller(this);
     showNativeAd();
     if (collectionNoReleased_) icon_.start(*collectionNoReleased_);
+}
+
+// It fades in as one sheet: piece by piece, its figures would show through each other, and each be drawn anew.
+void ResultPop::paintContent(Canvas& canvas, const Paint& paint) const {
+    const double opacity = paint.color.alphaMultiplier;
+    if (opacity >= 1) {
+        sheet_.reset();
+        return PopUp::paintContent(canvas, paint);
+    }
+    const Rect screen = paint.matrix.map(runtime().screenArea());
+    const Rect pixels{std::floor(screen.x), std::floor(screen.y), std::ceil(screen.width), std::ceil(screen.height)};
+    if (!sheet_ || sheet_->area() != pixels) sheet_.emplace(pixels);
+    PopUp::paintContent(*runtime().graphics().canvasOn(*sheet_, false), {sheet_->unitsToPixels() * paint.matrix, {}});
+    canvas.draw(*sheet_, {{}, {.alphaMultiplier = opacity}});
 }
 
 void ResultPop::toSaizenmen() {

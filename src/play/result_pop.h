@@ -42,6 +42,8 @@ protected:
     const Services& services_;
 
 private:
+    void paintContent(Canvas& canvas, const Paint& paint) const override;
+
     struct Reveal {
         int dispCnt;
         Clip& button;
@@ -55,6 +57,8 @@ private:
     std::vector<Reveal> reveals_;
     int dispCnt_ = 0;
     bool adDispFlg_ = false;
+    /// The whole picture, while it fades in.
+    mutable std::optional<Picture> sheet_;
 };
 
 }  // namespace trm
