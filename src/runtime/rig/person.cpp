@@ -6,6 +6,7 @@
 #include "runtime/leaves.h"
 #include "runtime/rig/body_art.h"
 #include "runtime/rig/head_art.h"
+#include "runtime/rig/sprite.h"
 
 namespace trm {
 namespace {
@@ -112,6 +113,25 @@ Parts Person::assemble(const PersonTime& time, const std::array<const Held*, 3>&
 }
 
 void Person::paintContent(Canvas& canvas, const Paint& paint) const {
+    if (role_->dots > 0) return paintSprite(canvas, paint);
+    paintParts(canvas, paint);
+}
+
+void Person::paintSprite(Canvas& canvas, const Paint& paint) const {
+    const double zoom = std::hypot(paint.matrix.a, paint.matrix.b);
+    if (zoom == 0 || scaleY() == 0) return;
+    // The dots are counted from the feet, so that they do not swim as the outline changes.
+    const double dot = role_->dots / std::abs(scaleY());
+    const Rect inked = localBounds();
+    const Point corner{std::floor(inked.x / dot) * dot, std::floor(inked.y / dot) * dot};
+    Picture samples({corner.x, corner.y, std::ceil((inked.right() - corner.x) / dot) * dot,
+                     std::ceil((inked.bottom() - corner.y) / dot) * dot},
+                    kSamplesPerDot / dot);
+    paintParts(*holder_.runtime().graphics().canvasOn(samples, false), {samples.unitsToPixels(), {}});
+    canvas.draw(spriteOf(samples, zoom), paint);
+}
+
+void Person::paintParts(Canvas& canvas, const Paint& paint) const {
     // On a whole pixel, the parts' rasters keep their distances while the person travels.
     Matrix origin = paint.matrix;
     origin.tx = std::round(origin.tx);

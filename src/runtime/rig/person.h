@@ -20,6 +20,8 @@ private:
     Rect contentBounds(const Matrix& matrix) const override;
     bool contentCovers(Point local) const override;
 
+    void paintParts(Canvas& canvas, const Paint& paint) const;
+    void paintSprite(Canvas& canvas, const Paint& paint) const;
     std::array<const Held*, 3> heldAt(double frame) const;
     Parts assemble(const PersonTime& time, const std::array<const Held*, 3>& held) const;
 

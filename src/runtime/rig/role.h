@@ -82,6 +82,8 @@ struct Role {
     double tempo = 1;
     bool lefty = false;
     bool shadow = true;
+    /// Above 0 the person is a sprite, whose dots are this wide in the holder's units.
+    double dots = 0;
     Only only = Only::all;
 
     Stance stanceAt(const PersonTime& time) const;

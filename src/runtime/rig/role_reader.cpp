@@ -163,6 +163,7 @@ std::shared_ptr<const Role> readRole(Description& description, const Placement& 
     role->phase = std::abs(description.number("phase", 0)) + double(name.value() % 240);
     role->tempo = std::abs(description.number("tempo", 1));
     role->lefty = description.flag("lefty", false);
+    role->dots = std::abs(description.number("dots", 0));
     role->shadow = description.flag("shadow", true);
     if (const Yaml* only = description.option("only")) role->only = Role::Only(only->oneOf({"all", "arms"}));
     return role;
