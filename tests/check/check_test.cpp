@@ -110,7 +110,7 @@ IMG_SEAL_0_0: {}
 IMG_ITEM_BALOON0: {}
 )");
     Clip stage(host.runtime, "s/stage");
-    stage.onCall("call_end", [] {});
+    for (const char* name : {"call_end", "call_listed"}) stage.onCall(name, [] {});
     const std::string source = R"(#include "stages/situation.h"
 // "a_comment" and '"' are passed over, and so is "// words" in a text.
 onCall("call_never_made", [] { clip("door._in").setFlag("clearFlg", true); say("二つの ことば"); });
@@ -120,15 +120,17 @@ clip("_in");
 held("locker1", "FRAME_OPEN");
 clip("door").gotoAndStop("FRAME_SHUT");
 initItems({"BOX", "BOKS"}); node("lokker" + number);
+for (auto name : {"call_end", "call_listed"}) onCall(name, next); onCall("call_e" + rest, next);
 )";
     checkStage(stage, {0, "stage.cpp", source}, pro, problems);
-    EXPECT_THAT(
-        problems.lines(),
-        UnorderedElementsAre("content/s/stage.yaml:5: nobody answers 'call_late'", "stage.cpp:6: no instance '_in'",
-                             "stage.cpp:7: 'locker1' has no label 'FRAME_OPEN'",
-                             "stage.cpp:8: 'door' has no label 'FRAME_SHUT'", HasSubstr("stage.cpp:9: 'BOKS' is no"),
-                             HasSubstr("stage.cpp:9: 'lokker' is no"), HasSubstr("picture IMG_ITEM_BOX"),
-                             HasSubstr("picture IMG_ITEM_BALOON1"), HasSubstr("picture IMG_SEAL_0_1")));
+    EXPECT_THAT(problems.lines(),
+                UnorderedElementsAre(
+                    "content/s/stage.yaml:5: nobody answers 'call_late'", "stage.cpp:6: no instance '_in'",
+                    "stage.cpp:3: no clip calls 'call_never_made'", "stage.cpp:10: no clip calls 'call_listed'",
+                    "stage.cpp:7: 'locker1' has no label 'FRAME_OPEN'", "stage.cpp:8: 'door' has no label 'FRAME_SHUT'",
+                    HasSubstr("stage.cpp:9: 'BOKS' is no"), HasSubstr("stage.cpp:9: 'lokker' is no"),
+                    HasSubstr("picture IMG_ITEM_BOX"), HasSubstr("picture IMG_ITEM_BALOON1"),
+                    HasSubstr("picture IMG_SEAL_0_1")));
 }
 
 }  // namespace

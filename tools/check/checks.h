@@ -44,8 +44,8 @@ struct StageSource {
     std::string text;
 };
 
-/// `stage` has been started. It answers every `call` of its clips; the instances, labels and items that its source
-/// names exist; and it has its icon, its items' pictures and its seals.
+/// `stage` has been started. It answers every `call` of its clips; the instances, labels, callbacks and items that its
+/// source names exist; and it has its icon, its items' pictures and its seals.
 void checkStage(const Clip& stage, const StageSource& source, const Pro& pro, Problems& problems);
 
 }  // namespace trm

@@ -94,7 +94,7 @@ private:
         for (const auto& [frame, script] : def.scripts) {
             for (const Action& action : script) {
                 words_.insert(action.flag);
-                if (action.verb == Verb::call) words_.insert(action.word);
+                if (action.verb == Verb::call) calls_.insert(action.word);
             }
         }
         for (const Placement& child : def.children) {
@@ -118,8 +118,15 @@ private:
     std::string faultOf(const Literal& literal, const Literal* previous) const {
         const std::string& text = literal.text;
         const std::string quoted = "'" + text + "'";
-        // These are the code's to name. A callback that is misspelt here is found as one that nobody answers.
-        if (endsLike(literal.before, R"(\b(onCall|setName|on|dispatch)\( ?)") || text.starts_with("EVENT_")) return "";
+        // The stage itself is asked as well, for the names that reach onCall through a list or a helper.
+        if (endsLike(literal.before, R"(\bonCall\( ?)") || stage_.answersCall(text)) {
+            const auto made = [&](const std::string& call) {
+                return isPiece(literal) ? call.starts_with(text) : call == text;
+            };
+            return std::ranges::any_of(calls_, made) ? "" : "no clip calls " + quoted;
+        }
+        // These are the code's to name.
+        if (endsLike(literal.before, R"(\b(setName|on|dispatch)\( ?)") || text.starts_with("EVENT_")) return "";
         if (text.find('/') != std::string::npos) {
             if (!isPiece(literal)) problems_.attempt([&] { stage_.runtime().library().symbol(text); });
             return "";
@@ -137,7 +144,9 @@ private:
             if (isPiece(literal)) return known.find(text) != std::string::npos;
             return known == text || known.ends_with("." + text);
         };
-        if (std::ranges::any_of(paths_, means) || std::ranges::any_of(words_, means)) return "";
+        for (const auto* known : {&paths_, &words_, &calls_}) {
+            if (std::ranges::any_of(*known, means)) return "";
+        }
         return quoted + " is no instance, label, flag, callback or item of the stage";
     }
 
@@ -152,8 +161,10 @@ private:
     const Pro& pro_;
     Problems& problems_;
     std::set<std::string> paths_;
-    /// Labels, flags, callbacks and item ids.
+    /// Labels, flags and item ids.
     std::set<std::string> words_;
+    /// The callbacks that its clips make.
+    std::set<std::string> calls_;
     /// With the path of the clip that has each.
     std::set<std::pair<std::string, std::string>> labels_;
 };
