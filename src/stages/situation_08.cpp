@@ -114,14 +114,13 @@ private:
     }
 
     void answerClips() {
-        // Once an ending has him, the cat's comings and goings no longer turn him.
         onCall("call_endCatTailAppeared", [this] {
             setCatStat(CAT_STAT_HIDE);
-            if (!endingPending()) setHrStat(HR_STAT_DEFAULT);
+            turnHero(HR_STAT_DEFAULT);
         });
         onCall("call_endCatAppeared", [this] {
             setCatStat(CAT_STAT_APPEARED);
-            if (!endingPending()) setHrStat(HR_STAT_BACK);
+            turnHero(HR_STAT_BACK);
         });
         onCall("call_endCatTailHide", [this] { clip("cat").gotoAndPlay("FRAME_APPEARING"); });
         onCall("call_endCatHide", [this] { clip("cat_tail").gotoAndPlay("FRAME_APPEARING"); });
@@ -146,6 +145,11 @@ private:
         onCall("call_hrKizuki", [this] { setHrStat(HR_STAT_HIPPARI); });
         onCall("call_hrGirlHippari", [this] { setGirlStat(GIRL_STAT_CLEAR); });
         onCall("call_endHrHippari", [this] { setHrStat(HR_STAT_CLEAR); });
+    }
+
+    /// Once he is in the pose of an ending, the cat's comings and goings no longer turn him.
+    void turnHero(HrStat stat) {
+        if (hrStat.is(HR_STAT_DEFAULT, HR_STAT_BACK)) setHrStat(stat);
     }
 
     static std::string cornName(std::size_t index) { return "corn" + std::to_string(index + 1); }

@@ -106,7 +106,9 @@ private:
         onPress("go_btn", [this] { event_go_btn(); });
         onTap("flower", [this] { pickUp("FLOWER", "flower"); });
         onTap("drink", [this] {
-            if (pickUp("DRINK", "drink")) clip("waiter").start();
+            if (!pickUp("DRINK", "drink")) return;
+            node("waiter._in.drink").hide();
+            clip("waiter").start();
         });
         onTap("bell", &Situation9::event_bell);
         onTap("birds", [this] { setBirdsStat(BIRD_STAT_JUMP); });
@@ -166,10 +168,10 @@ private:
         });
         onCall("call_birdTheftRing1", [this] {
             bird2Stat.set(BIRD_STAT_ATTACK);
-            node("hr_bad2_1.ring1").hide();
+            node("hr_bad2_1._in.ring1").hide();
         });
         onCall("call_birdTheftRing2", [this] {
-            node("hr_bad2_1.ring2").hide();
+            node("hr_bad2_1._in.ring2").hide();
             node("hr_bad2_1.kirari_effect").hide();
         });
         onCall("call_endBirdAttack", [this] { setHrStat(HR_STAT_BAD2_2); });
