@@ -4,6 +4,13 @@
 #include <cmath>
 #include <span>
 
+// Half of a frame is spent in this file's loops, so where wider vector instructions may exist, both forms are built.
+#if defined(__x86_64__) && defined(__GLIBC__)
+#define TRM_WIDEST_VECTORS __attribute__((target_clones("avx2", "default"), flatten))
+#else
+#define TRM_WIDEST_VECTORS
+#endif
+
 namespace trm {
 namespace {
 
@@ -128,7 +135,8 @@ bool RunImage::hasInk(QPoint pixel) const {
     return false;
 }
 
-void RunImage::blendOnto(QImage& target, QPoint corner, const QRect& clip, const ColorTransform& color) const {
+TRM_WIDEST_VECTORS void RunImage::blendOnto(QImage& target, QPoint corner, const QRect& clip,
+                                            const ColorTransform& color) const {
     const QRect seen = QRect({}, size_) & (clip & target.rect()).translated(-corner);
     const auto opacity = std::uint32_t(std::lround(std::clamp(color.alphaMultiplier, 0.0, 1.0) * 255));
     if (seen.isEmpty() || opacity == 0) return;
@@ -166,7 +174,7 @@ void RunImage::blendOnto(QImage& target, QPoint corner, const QRect& clip, const
     }
 }
 
-void blendColor(QImage& target, const QRect& area, QRgb color) {
+TRM_WIDEST_VECTORS void blendColor(QImage& target, const QRect& area, QRgb color) {
     if (area.isEmpty() || color == 0) return;
     for (int y = area.top(); y <= area.bottom(); ++y) blendRun(rowOf(target, y) + area.left(), area.width(), color);
 }
