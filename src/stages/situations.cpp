@@ -1,6 +1,6 @@
 #include "stages/situations.h"
 
-#include "shell/services.h"
+#include "runtime/content/content_error.h"
 #include "stages/situation.h"
 
 namespace trm {
@@ -12,21 +12,6 @@ namespace trm {
 #include "stage_numbers.inc"
 #undef TRM_STAGE
 
-namespace {
-
-/// Stands in the place of a stage that has not been made: a sign that says so, and the menu to leave by.
-class ComingSoon final : public IFSituation {
-public:
-    explicit ComingSoon(Runtime& runtime) : IFSituation(runtime, "stages/coming_soon") {}
-
-    void _start() override {}
-    void play_loop() override {}
-    void _remove() override {}
-    bool useItem(int, int, int) override { return false; }
-};
-
-}  // namespace
-
 std::unique_ptr<IFSituation> makeSituation(int stageNo, Services& services, SituationUtil& situationUtil) {
     const StageContext context{stageNo, services, situationUtil};
     switch (stageNo) {
@@ -35,7 +20,7 @@ std::unique_ptr<IFSituation> makeSituation(int stageNo, Services& services, Situ
         return makeStage<number>(context);
 #include "stage_numbers.inc"
 #undef TRM_STAGE
-        default: return std::make_unique<ComingSoon>(services.runtime);
+        default: throw ContentError("content/tables", "there is no stage " + std::to_string(stageNo));
     }
 }
 
