@@ -35,6 +35,7 @@ void ResultPop::addLeaveButton(std::string_view path, std::string_view event) {
 
 void ResultPop::_open() {
     PopUp::_open();
+    parent()->setScreenFiller(this);
     services_.tamselAdManager.hideBanner();
     adDispFlg_ = services_.tamselAdManager.isNativeReady();
     gotoAndStop(adDispFlg_ ? "FRAME_AD" : "FRAME_NO_AD");
@@ -45,23 +46,29 @@ void ResultPop::_open() {
 
 void ResultPop::call_opened() {
     PopUp::call_opened();
-    parent()->setScreenFiller(this);
     showNativeAd();
     if (collectionNoReleased_) icon_.start(*collectionNoReleased_);
 }
 
-// It fades in as one sheet: piece by piece, its figures would show through each other, and each be drawn anew.
+// It fades in by lying whole under a still of the play, which fades out. Faded piece by piece, its figures would show
+// through each other, and they and the stage would all be drawn anew in each frame.
 void ResultPop::paintContent(Canvas& canvas, const Paint& paint) const {
     const double opacity = paint.color.alphaMultiplier;
-    if (opacity >= 1) {
-        sheet_.reset();
-        return PopUp::paintContent(canvas, paint);
+    PopUp::paintContent(canvas, {paint.matrix, {}});
+    if (opacity >= 1) return behind_.reset();
+    if (!behind_) drawWhatIsBehind(paint.matrix * matrix().inverted().value_or(Matrix{}));
+    canvas.draw(*behind_, {{}, {.alphaMultiplier = 1 - opacity}});
+}
+
+void ResultPop::drawWhatIsBehind(const Matrix& sceneToPixels) const {
+    const Rect screen = sceneToPixels.map(runtime().screenArea());
+    behind_.emplace(
+        Rect{std::floor(screen.x), std::floor(screen.y), std::ceil(screen.width), std::ceil(screen.height)});
+    const auto canvas = runtime().graphics().canvasOn(*behind_, false);
+    for (const Node* sibling : parent()->children()) {
+        if (sibling == this) break;
+        sibling->paint(*canvas, {behind_->unitsToPixels() * sceneToPixels, {}});
     }
-    const Rect screen = paint.matrix.map(runtime().screenArea());
-    const Rect pixels{std::floor(screen.x), std::floor(screen.y), std::ceil(screen.width), std::ceil(screen.height)};
-    if (!sheet_ || sheet_->area() != pixels) sheet_.emplace(pixels);
-    PopUp::paintContent(*runtime().graphics().canvasOn(*sheet_, false), {sheet_->unitsToPixels() * paint.matrix, {}});
-    canvas.draw(*sheet_, {{}, {.alphaMultiplier = opacity}});
 }
 
 void ResultPop::toSaizenmen() {

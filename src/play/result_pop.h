@@ -43,6 +43,7 @@ protected:
 
 private:
     void paintContent(Canvas& canvas, const Paint& paint) const override;
+    void drawWhatIsBehind(const Matrix& sceneToPixels) const;
 
     struct Reveal {
         int dispCnt;
@@ -57,8 +58,8 @@ private:
     std::vector<Reveal> reveals_;
     int dispCnt_ = 0;
     bool adDispFlg_ = false;
-    /// The whole picture, while it fades in.
-    mutable std::optional<Picture> sheet_;
+    /// A still of the play, in pixels, while the result fades in over it.
+    mutable std::optional<Picture> behind_;
 };
 
 }  // namespace trm

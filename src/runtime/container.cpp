@@ -67,7 +67,7 @@ void Container::forEachDescendant(const std::function<void(Node&)>& visit) const
 
 void Container::paintContent(Canvas& canvas, const Paint& paint) const {
     const Node* filler = screenFiller_.get();
-    const bool filled = filler && filler->parent() == this && filler->drawn() && filler->alpha() >= 1;
+    const bool filled = filler && filler->parent() == this && filler->drawn() && filler->alpha() > 0;
     for (auto child = children_.begin() + (filled ? indexOf(*filler) : 0); child != children_.end(); ++child) {
         (*child)->paint(canvas, paint);
     }

@@ -63,7 +63,7 @@ public:
     Node* hitArea() const { return hitArea_.get(); }
     void setHitArea(Node* area) { hitArea_ = area; }
 
-    /// Names a child whose art fills the screen. While it shows at full alpha, the children behind it are not drawn.
+    /// Names a child whose art fills the screen. While it shows at all, the children behind it are not drawn.
     void setScreenFiller(Node* child) { screenFiller_ = child; }
 
 protected:
