@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "common/contact_sheet.h"
+#include "common/tool_main.h"
 #include "platform/headless.h"
 #include "runtime/clip.h"
 #include "runtime/content/library.h"
@@ -123,13 +124,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: model_sheet FOLDER\n";
         return 1;
     }
-    const trm::HeadlessQt qt;
-    try {
+    return trm::runTool([&] {
         trm::Folder cast(TERUMIKA_SOURCE_CONTENT, "cast");
         for (const auto make : {trm::peopleSheet, trm::facesSheet, trm::motionsSheet}) trm::draw(make(cast), argv[1]);
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
+    });
 }

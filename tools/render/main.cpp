@@ -1,9 +1,9 @@
 // Renders clips, drawings and library pictures to a PNG, so that content can be looked at without playing.
 #include <QCommandLineParser>
 #include <QRegularExpression>
-#include <iostream>
 
 #include "common/contact_sheet.h"
+#include "common/tool_main.h"
 #include "platform/headless.h"
 #include "runtime/clip.h"
 #include "runtime/content/library.h"
@@ -133,12 +133,5 @@ void run(const QStringList& arguments) {
 }  // namespace trm
 
 int main(int argc, char** argv) {
-    const trm::HeadlessQt qt;
-    try {
-        trm::run(QStringList(argv, argv + argc));
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
+    return trm::runTool([&] { trm::run(QStringList(argv, argv + argc)); });
 }

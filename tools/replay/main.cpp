@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/launch.h"
+#include "common/tool_main.h"
 #include "replay/bench.h"
 #include "replay/script.h"
 #include "runtime/trace.h"
@@ -115,12 +116,5 @@ void run(QStringList arguments) {
 }  // namespace trm
 
 int main(int argc, char** argv) {
-    const trm::HeadlessQt qt;
-    try {
-        trm::run(QStringList(argv, argv + argc));
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
+    return trm::runTool([&] { trm::run(QStringList(argv, argv + argc)); });
 }
