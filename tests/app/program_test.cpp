@@ -34,7 +34,8 @@ bool eventually(const std::function<bool()>& condition) {
 /// A process with no display, no sound device and a home of its own, unless `variables` say otherwise.
 class Process : public QProcess {
 public:
-    Process(const QString& program, const QStringList& arguments, const QStringList& variables = {}) {
+    Process(const QString& program, const QStringList& arguments, const QStringList& variables = {},
+            ProcessChannelMode channels = MergedChannels) {
         QProcessEnvironment environment;
         for (const char* kept : {"PATH", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) environment.insert(kept, qgetenv(kept));
         environment.insert("LANG", "C.UTF-8");
@@ -44,7 +45,7 @@ public:
             environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
         setProcessEnvironment(environment);
         setWorkingDirectory(text(home.path()));
-        setProcessChannelMode(MergedChannels);
+        setProcessChannelMode(channels);
         start(program, arguments);
     }
 
@@ -103,8 +104,10 @@ TEST_F(InstalledGame, BrokenContentEndsItWithOneLineAlsoWhenItIsMetInTheEventLoo
 class Display {
 public:
     Display() {
-        server_.waitForReadyRead(kPatience);
-        variable = "DISPLAY=:" + server_.readAllStandardOutput().trimmed();
+        // The display's number is a line on standard output; warnings on standard error may come first.
+        while (!server_.canReadLine() && server_.waitForReadyRead(kPatience)) {
+        }
+        variable = "DISPLAY=:" + server_.readLine().trimmed();
     }
 
     std::string xdotool(const QString& commands) const {
@@ -136,7 +139,10 @@ private:
 
     static constexpr int side = 600;
     TempFolder folder_;
-    Process server_{"Xvfb", {"-displayfd", "1", "-screen", "0", "600x600x24", "-fbdir", text(folder_.path())}};
+    Process server_{"Xvfb",
+                    {"-displayfd", "1", "-screen", "0", "600x600x24", "-fbdir", text(folder_.path())},
+                    {},
+                    QProcess::ForwardedErrorChannel};
 };
 
 /// How often the threads of a process have gone to sleep.
