@@ -26,7 +26,7 @@ double clamped(double share) {
 }
 
 std::uint32_t scaled(std::uint32_t pixel, double share) {
-    const auto times = std::uint32_t(share * 256 + 0.5);
+    const auto times = std::uint32_t(std::lround(share * 256));
     return ((pixel & 0x00ff00ff) * times >> 8 & 0x00ff00ff) | ((pixel >> 8 & 0x00ff00ff) * times & 0xff00ff00);
 }
 
@@ -106,7 +106,8 @@ public:
             depths_[node] = -kBridge;
             open.insert(open.end(), {node - side_, node + side_, node - 1, node + 1});
             if (distance > kGrowth + 1.5) continue;
-            const Point away = Point{double(node % side_), double(node / side_)} - ink.pointOf(node);
+            const int row = node / side_, column = node % side_;
+            const Point away = Point{double(column), double(row)} - ink.pointOf(node);
             outline.add(ink.pointOf(node) + away * (kGrowth / distance));
         }
         outline.spread();

@@ -1,5 +1,7 @@
 #include "runtime/container.h"
 
+#include <ranges>
+
 #include "runtime/clip.h"
 #include "runtime/content/content_error.h"
 #include "runtime/text_field.h"
@@ -90,9 +92,9 @@ bool Container::contentCovers(Point local) const {
 
 Node* Container::pick(Point local) {
     if (childrenInput_) {
-        for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-            const auto inChild = (*child)->reach(local);
-            if (Node* target = inChild ? (*child)->pick(*inChild) : nullptr) return target;
+        for (Node* child : std::views::reverse(children_)) {
+            const auto inChild = child->reach(local);
+            if (Node* target = inChild ? child->pick(*inChild) : nullptr) return target;
         }
     }
     if (!inputEnabled()) return nullptr;

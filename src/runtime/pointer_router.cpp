@@ -1,5 +1,6 @@
 #include "runtime/pointer_router.h"
 
+#include <ranges>
 #include <utility>
 
 namespace trm {
@@ -55,7 +56,7 @@ void PointerRouter::refresh() {
 
 Ref<Node> PointerRouter::arrive(Point point) {
     position_ = point;
-    const Ref<Node> target = targetAt(point);
+    Ref<Node> target = targetAt(point);
     hover(target.get());
     return target;
 }
@@ -66,8 +67,8 @@ void PointerRouter::hover(Node* target) {
     for (const Ref<Node>& node : before) {
         if (node && !holds(now, node.get())) send(PointerType::rollOut, *node, {node});
     }
-    for (auto node = now.rbegin(); node != now.rend(); ++node) {
-        if (*node && !holds(before, node->get())) send(PointerType::rollOver, **node, {*node});
+    for (const Ref<Node>& node : std::views::reverse(now)) {
+        if (node && !holds(before, node.get())) send(PointerType::rollOver, *node, {node});
     }
 }
 

@@ -38,6 +38,7 @@ void Runtime::step() {
     ++frameNumber_;
     const auto listeners = frame_.snapshot();
     // By index: scripts create clips, and those wait for the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = clips_.size(); i < count; ++i) {
         if (Clip* clip = clips_[i].get()) clip->tick();
     }

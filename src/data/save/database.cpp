@@ -139,7 +139,7 @@ bool copyDatabase(const fs::path& from, const fs::path& to) {
         fs::copy_file(from, copy);
         fs::permissions(copy, fs::perms::owner_write, fs::perm_options::add);
         if (!sync(copy)) throw std::runtime_error("cannot sync the copy");
-        Database(copy, Database::Mode::read);
+        const Database opened(copy, Database::Mode::read);  // throws unless the copy is a database
         // A journal that the old file left behind would be played into the new one.
         fs::remove(to.string() + "-journal");
         fs::rename(copy, to);

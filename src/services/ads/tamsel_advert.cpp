@@ -131,7 +131,7 @@ void TamselAdvert::receiveAdjustData(const std::string& data) {
 }
 
 std::string TamselAdvert::getDeviceID() {
-    const std::string id = toText(send(__func__, GET_DEVICE_ID, {}));
+    std::string id = toText(send(__func__, GET_DEVICE_ID, {}));
     if (onAndroid()) trace("Tamsel-Function-", __func__, ':', id);
     return id;
 }

@@ -23,7 +23,7 @@ int MyTweet::get_api_level() {
 std::string MyTweet::get_ad_id() {
     if (device_.facts().isWindows()) return "windows dummy ad_id";
     const bool ios = device_.facts().isIos();
-    const std::string id = ios ? ios_.get_adid() : android_.get_adid();
+    std::string id = ios ? ios_.get_adid() : android_.get_adid();
     trace(ios ? "ios" : "android", " ad_id:", id);
     return id;
 }
