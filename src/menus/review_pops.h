@@ -4,6 +4,9 @@
 
 namespace trm {
 
+// The three close only from the front: what the player's answers leave behind stays in sight, closing, until the
+// pop-ups in front of it have gone.
+
 /// Asks how the player likes the game. Any answer closes it, once it is in front again.
 class AnkePop final : public TimelinePopUp {
 public:
@@ -11,7 +14,9 @@ public:
     static constexpr std::string_view EVENT_NOTBAD = "EVENT_NOTBAD";
     static constexpr std::string_view EVENT_BAD = "EVENT_BAD";
 
-    explicit AnkePop(const PopUpContext& context) : TimelinePopUp(context, "ui/select/AnkePop") {}
+    explicit AnkePop(const PopUpContext& context) : TimelinePopUp(context, "ui/select/AnkePop") {
+        stayActiveWhileClosing();
+    }
     void _init() override;
 };
 
@@ -21,13 +26,17 @@ public:
     static constexpr std::string_view EVENT_OK = "EVENT_OK";
     static constexpr std::string_view EVENT_CANCEL = "EVENT_CANCEL";
 
-    explicit ReviewPop(const PopUpContext& context) : TimelinePopUp(context, "ui/select/ReviewPop") {}
+    explicit ReviewPop(const PopUpContext& context) : TimelinePopUp(context, "ui/select/ReviewPop") {
+        stayActiveWhileClosing();
+    }
     void _init() override;
 };
 
 class ThanksPop final : public TimelinePopUp {
 public:
-    explicit ThanksPop(const PopUpContext& context) : TimelinePopUp(context, "ui/select/ThanksPop") {}
+    explicit ThanksPop(const PopUpContext& context) : TimelinePopUp(context, "ui/select/ThanksPop") {
+        stayActiveWhileClosing();
+    }
     void _init() override;
     void _close() override;
 };

@@ -26,17 +26,24 @@ TEST_F(SelectPops, EveryWayThroughTheQuestionnaireEndsInThanksAndIsRecorded) {
         int clears;
         const char* answers;
         int result, grade, reviewed;
+        bool reviewRequested;
     } cases[] = {
-        {3, "tap btn0; until popup ReviewPop; expect visible AnkePop; tap close_btn", 0, 1, 0},
-        {17, "tap btn1", 1, 1, 0},
-        {18, "tap btn2", 2, 2, 0},
-        {31, "tap btn0; tap review_btn", 0, 3, 1},
+        {3, "tap btn0; until popup ReviewPop; expect visible AnkePop; tap close_btn", 0, 1, 0, true},
+        {17, "tap btn1", 1, 1, 0, false},
+        {18, "tap btn2", 2, 2, 0, false},
+        {31, "tap btn0; tap review_btn", 0, 3, 1, true},
     };
+    // What an answer leaves behind closes only once the thanks have, the request before the questionnaire.
+    const char* behind =
+        "wait 12; expect visible AnkePop; expect visible ReviewPop; tap close_btn; until hidden ThanksPop; "
+        "expect visible ReviewPop; until hidden ReviewPop; expect visible AnkePop; until hidden AnkePop";
     for (const auto& each : cases) {
         SCOPED_TRACE(each.answers);
         ask(each.clears);
         run(each.answers);
-        run("until popup ThanksPop; forget; tap close_btn; until popup none; expect sound SYSTEM_BUTTON 1");
+        run("until popup ThanksPop; forget");
+        run(each.reviewRequested ? behind : "tap close_btn");
+        run("until popup none; expect sound SYSTEM_BUTTON 1");
         stm()._init();  // back from the save
         EXPECT_EQ(std::tie(states().ankeResult, states().reviewYudoStat, states().reviewedFlg),
                   std::tie(each.result, each.grade, each.reviewed));
