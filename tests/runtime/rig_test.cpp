@@ -147,6 +147,44 @@ TEST_F(Rig, TheBodyTakesTouchesAndItsShadowAndMarksDoNot) {
     EXPECT_FALSE(hits({374, 302}));
 }
 
+TEST_F(Rig, AMuscledArmSwellsAtTheBicepsAndNarrowsAtTheElbow) {
+    // Bare arms held out level to the right; the lit skin, in the green of `kShoe`, shows how thick each is.
+    build(R"(
+  children:
+    plain:
+      person: hero
+      at: [160, 450]
+      facing: front
+      shadow: false
+      outfit: {like: home, sleeves: 0}
+      colors: {skin: "#00ff00"}
+      build: {arms: 180, limb: 28}
+      motion: {hand_l: [176, -4, 0]}
+    strong:
+      person: hero
+      at: [160, 1000]
+      facing: front
+      shadow: false
+      outfit: {like: home, sleeves: 0}
+      colors: {skin: "#00ff00"}
+      build: {arms: 180, limb: 28, muscle: 1}
+      motion: {hand_l: [176, -4, 0]}
+)");
+    host_.frames();
+    // The upper arm runs to about x = 300 and the forearm from there, each arm's lit skin measured across.
+    const auto thickness = [&](double shoulderY, double from, double to) {
+        std::vector<double> across;
+        for (double x = from; x < to; x += 5) across.push_back(areaOf(kShoe, {x, shoulderY - 60, 1, 120}).height);
+        return std::ranges::minmax(across);
+    };
+    const auto plain = thickness(290, 240, 420);
+    EXPECT_LT(plain.max, plain.min * 1.15);
+    const auto biceps = thickness(840, 240, 300);
+    const auto elbow = thickness(840, 300, 360);
+    EXPECT_GT(biceps.max, elbow.min * 1.5);
+    EXPECT_GT(biceps.max, plain.max * 1.25);
+}
+
 TEST_F(Rig, AnUnknownMotionFailsWithItsLine) {
     try {
         build("  person: hero\n  keys:\n    5: {motion: moonwalk}\n");

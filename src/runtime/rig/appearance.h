@@ -24,6 +24,8 @@ struct Build {
     double arms = 66;
     /// The thickness of an arm.
     double limb = 17;
+    /// 0 draws an arm as an even tube; above it, the shoulder, the biceps and the forearm swell round a slim elbow.
+    double muscle = 0;
     double head = 1;
 };
 

@@ -1,5 +1,7 @@
 #include "runtime/rig/body_art.h"
 
+#include <numbers>
+
 namespace trm {
 namespace {
 
@@ -47,6 +49,25 @@ private:
 
     Point near_, far_, end_;
 };
+
+/// How much a muscled arm swells along its length, from the shoulder (0) to the wrist (1): the shoulder's cap, the
+/// biceps, a slim elbow, the forearm and the wrist. It is added to 1 for each unit of muscle.
+double swellOf(double t) {
+    static constexpr std::array<Point, 7> kProfile{{
+        {0, 0.5},
+        {0.12, 0.38},
+        {0.27, 0.72},
+        {0.5, -0.02},
+        {0.66, 0.38},
+        {0.9, -0.04},
+        {1, -0.08},
+    }};
+    std::size_t i = 1;
+    while (i + 1 < kProfile.size() && kProfile[i].x < t) ++i;
+    const Point from = kProfile[i - 1], to = kProfile[i];
+    const double along = std::clamp((t - from.x) / (to.x - from.x), 0.0, 1.0);
+    return from.y + (to.y - from.y) * (0.5 - 0.5 * std::cos(along * std::numbers::pi));
+}
 
 std::vector<Point> convexHull(std::vector<Point> points) {
     std::ranges::sort(points, {}, [](Point p) { return std::pair(p.x, p.y); });
@@ -113,6 +134,40 @@ private:
         figure.fill(Path::ellipse({}, width / 2, width / 2), color).stroke(hose.between(0, to), color, width, false);
         const Point across = normal(hose.way(to)) * (width / 2 + kOutline / 2);
         figure.stroke(Path(hose.at(to) - across).lineTo(hose.at(to) + across), colors_.ink, kOutline - 0.4);
+    }
+
+    /// As `drawTube`, but swelling with the build's muscle: a chain of discs, their outlines first, so that the
+    /// outline runs round the whole. The side away from the light above lies in shade, which rounds the muscles.
+    void drawMuscledTube(Figure& figure, const Hose& hose, double to, double width, Color color,
+                         double inkedFrom) const {
+        constexpr int kDiscs = 32;
+        const Point light = unit({-0.4, -1});
+        const auto disc = [&](double t, double grown, double share, Point towards, Color fill) {
+            const double radius = width / 2 * (1 + build_.muscle * swellOf(t)) * share + grown;
+            figure.fill(Path::ellipse(hose.at(t) + towards * (width / 2 * (1 - share)), radius, radius), fill);
+        };
+        for (int i = 0; i <= kDiscs; ++i)
+            if (to * i / kDiscs >= inkedFrom) disc(to * i / kDiscs, kOutline, 1, {}, colors_.ink);
+        for (int i = 0; i <= kDiscs; ++i) disc(to * i / kDiscs, 0, 1, {}, color.shade());
+        for (int i = 0; i <= kDiscs; ++i) {
+            const double t = to * i / kDiscs;
+            const Point across = normal(hose.way(t));
+            disc(t, 0, 0.8, across * (across.x * light.x + across.y * light.y < 0 ? -1 : 1), color);
+        }
+    }
+
+    /// The folds that make a muscled arm read as one: where the biceps meets the shoulder, and the elbow's crease.
+    void drawMuscleLines(Figure& figure, const Hose& hose, double width, double sleeves) const {
+        const auto fold = [&](double t, double side, double length) {
+            const Point across = normal(hose.way(t)) * (width / 2 * (1 + build_.muscle * swellOf(t)));
+            const Point along = hose.way(t) * (width * 0.45);
+            figure.stroke(Path(hose.at(t) + across * side)
+                              .quadTo(hose.at(t) + across * (side * 0.2) + along,
+                                      hose.at(t) + across * (side * (1 - length)) + along * 2),
+                          colors_.ink, kOutline - 1);
+        };
+        if (sleeves < 0.16) fold(0.16, 1, 0.75);
+        if (sleeves < 0.45) fold(0.46, -1, 0.6);
     }
 
     void drawLeg(int side) {
@@ -259,13 +314,19 @@ private:
         // In front of the torso an arm has no line across its shoulder; the line round it lies behind the torso.
         const double inkedFrom = far ? 0 : 0.07;
         if (!far) {
-            const double radius = thick / 2 + kOutline;
+            const double radius = thick / 2 * (1 + build_.muscle * swellOf(0)) + kOutline;
             add(Part::Layer::farArm, Figure().stroke(hose.between(0, 0.1), colors_.ink, 2 * radius), matrix);
         }
         const Color sleeve = far ? colors_.sleeve : colors_.sleeve.mixed(colors_.sleeve.highlight(), 0.3);
         Figure figure;
-        if (sleeves < 1) drawTube(figure, hose, 1, build_.limb * 0.8, colors_.skin, inkedFrom);
-        if (sleeves > 0) drawTube(figure, hose, std::min(sleeves, 0.93), thick, sleeve, inkedFrom);
+        if (build_.muscle > 0) {
+            if (sleeves < 1) drawMuscledTube(figure, hose, 1, build_.limb * 0.8, colors_.skin, inkedFrom);
+            if (sleeves < 1) drawMuscleLines(figure, hose, build_.limb * 0.8, sleeves);
+            if (sleeves > 0) drawMuscledTube(figure, hose, std::min(sleeves, 0.93), thick, sleeve, inkedFrom);
+        } else {
+            if (sleeves < 1) drawTube(figure, hose, 1, build_.limb * 0.8, colors_.skin, inkedFrom);
+            if (sleeves > 0) drawTube(figure, hose, std::min(sleeves, 0.93), thick, sleeve, inkedFrom);
+        }
 
         const Matrix atHand = Matrix::translation(hose.end());
         const double wrist = stance_.pose[side == 0 ? kWristR : kWristL];

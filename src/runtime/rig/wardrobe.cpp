@@ -26,6 +26,8 @@ Build readBuild(Description entry) {
         *measure = entry.number(key, *measure);
         if (*measure <= 0) throw ContentError(entry.where(), "a build's measures are above 0");
     }
+    build.muscle = entry.number("muscle", build.muscle);
+    if (build.muscle < 0) throw ContentError(entry.where(), "a build's muscle is 0 or more");
     entry.checkAllRead();
     return build;
 }
