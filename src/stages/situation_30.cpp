@@ -87,7 +87,31 @@ private:
         {JR_STAT_WAIT, {started("jr_wait")}},
         {JR_STAT_KIZUKI, {started("jr_kizuki")}},
     });
+    /// The parts of the house he moves about in. Within one he steps over from place to place; into another he runs.
+    enum JrArea { kAtTheSofa, kAtTheWardrobe, kInTheKitchen };
+    static JrArea jrAreaOf(JrStat stat) {
+        switch (stat) {
+            case JR_STAT_CLOSET:
+            case JR_STAT_THINKING_RIGHT: return kAtTheWardrobe;
+            case JR_STAT_CURTAIN:
+            case JR_STAT_REIZOUKO_TOP:
+            case JR_STAT_REIZOUKO_BOTTOM:
+            case JR_STAT_THINKING_LEFT: return kInTheKitchen;
+            default: return kAtTheSofa;
+        }
+    }
+    static constexpr std::array kJrArrivals{
+        "jr_album",           "jr_closet",        "curtain_right.jr",  "jr_reizouko_top",
+        "jr_reizouko_bottom", "jr_thinking_left", "jr_thinking_right", "jr_wait"};
+
     void setJrStat(JrStat stat) {
+        // Set again, a pose holds where he already is.
+        const bool here = stat == jrStat;
+        const bool near = !here && jrAreaOf(stat) == jrAreaOf(jrStat);
+        for (const char* arrival : kJrArrivals) {
+            clip(arrival).setFlag("near", near);
+            clip(arrival).setFlag("here", here);
+        }
         jrStat.set(stat);
         // He shares the album with her, or has it to himself.
         if (stat == JR_STAT_ALBUM) node(madonnaStat == MADONNA_STAT_ALBUM ? "jr_album2" : "jr_album").hide();
