@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "framework/sound/sound_master_capsule.h"
 #include "stages/situation.h"
@@ -391,16 +392,23 @@ private:
 
     static bool isAmong(const Names& names, const Node& child) { return std::ranges::count(names, child.name()) > 0; }
 
+    /// The hall with its lights down: darker as `lightness` goes from 0 to -1, and blue sooner than red, as a stage
+    /// at night looks. Plain darkening turns the warm wood and faces brown.
+    static ColorTransform houseLights(double lightness) {
+        const double kept = 1 + std::min(lightness, 0.0);
+        return {std::pow(kept, 1.3), std::pow(kept, 1.12), std::pow(kept, 0.72)};
+    }
+
     void setAnten(double lightness, const Names& lit) {
         for (Node* child : children()) {
             if (child->alpha() == 0) continue;
-            child->setColorTransform(ColorTransform::lightness(isAmong(lit, *child) ? 0 : lightness));
+            child->setColorTransform(houseLights(isAmong(lit, *child) ? 0 : lightness));
         }
     }
 
     /// Never lightens anything.
     void addAnten(double lightness, const Names& lit) {
-        const ColorTransform dim = ColorTransform::lightness(lightness);
+        const ColorTransform dim = houseLights(lightness);
         for (Node* child : children()) {
             if (child->alpha() == 0 || isAmong(lit, *child)) continue;
             if (child->colorTransform().redMultiplier >= dim.redMultiplier) child->setColorTransform(dim);
