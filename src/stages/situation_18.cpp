@@ -17,11 +17,13 @@ private:
     });
 
     enum HrStat { HR_STAT_STANDBY, HR_STAT_STANDBY_DOKURO, HR_STAT_STANDBY_OMEN, HR_STAT_STANDBY_DOKURO_OMEN };
+    // A costume goes on, or the mask comes off, with a short twirl from the clip's frame 2. Without a costume he
+    // only twirls when the mask comes off (`unmask`), not as the play begins.
     Actor<HrStat> hrStat = actor<HrStat>({
         {HR_STAT_STANDBY, {shown("hr_standby")}},
-        {HR_STAT_STANDBY_DOKURO, {shown("hr_standby_dokuro")}},
-        {HR_STAT_STANDBY_OMEN, {shown("hr_standby_omen")}},
-        {HR_STAT_STANDBY_DOKURO_OMEN, {shown("hr_standby_dokuro_omen")}},
+        {HR_STAT_STANDBY_DOKURO, {started("hr_standby_dokuro")}},
+        {HR_STAT_STANDBY_OMEN, {started("hr_standby_omen")}},
+        {HR_STAT_STANDBY_DOKURO_OMEN, {started("hr_standby_dokuro_omen")}},
     });
 
     enum Seal { kNoCostume, kSuitOnly, kSuitAndMask, kHelpedPrepare, kJoinedParty };
@@ -43,7 +45,9 @@ private:
             if (baloon2BurstFlg) pickUp("OMEN", "omen");
         });
         onTap("hr_standby_omen", [this] {
-            if (pickUp("OMEN")) hrStat.set(HR_STAT_STANDBY);
+            if (!pickUp("OMEN")) return;
+            hrStat.set(HR_STAT_STANDBY);
+            clip("hr_standby").gotoAndPlay("FRAME_CHANGE");
         });
         onTap("hr_standby_dokuro_omen", [this] {
             if (pickUp("OMEN")) hrStat.set(HR_STAT_STANDBY_DOKURO);
