@@ -19,8 +19,10 @@ std::string clipOfStage(int stageNo) {
 
 }  // namespace
 
-Situation::Situation(const StageContext& context)
+Situation::Situation(const StageContext& context, EndingSlots slots)
     : IFSituation(context.services.runtime, clipOfStage(context.stageNo)),
+      GAMEOVER_NUM(slots.gameover),
+      CLEAR_NUM(slots.clear),
       services(context.services),
       situationUtil(context.situationUtil) {
     stop();

@@ -23,12 +23,18 @@ struct StageContext {
     SituationUtil& situationUtil;
 };
 
+/// How many bad endings and clears a stage can have. Their slots are the stage's own numbering, not the seals'.
+struct EndingSlots {
+    int gameover = 4;
+    int clear = 1;
+};
+
 /// All that the stages share: the life cycle, the guards on taps and drops, items, endings and seals.
 /// A stage adds its actors and, in setUp(), its rules. docs/stages.md walks through one.
 class Situation : public IFSituation {
 public:
     /// Builds the clip `stage` of the stage's content folder.
-    explicit Situation(const StageContext& context);
+    explicit Situation(const StageContext& context, EndingSlots slots = {});
 
     void _start() final;
     void play_loop() override;
@@ -38,9 +44,9 @@ public:
     void playSE(SOUND_ID sound);
 
 protected:
-    /// The most bad endings and clears that a stage has. Their slots are the stage's own numbering, not the seals'.
-    static constexpr int GAMEOVER_NUM = 4;
-    static constexpr int CLEAR_NUM = 2;
+    /// A request for a slot from 0 up to one less than these is an ending; any other is ignored.
+    const int GAMEOVER_NUM;
+    const int CLEAR_NUM;
 
     // What a stage fills in.
 

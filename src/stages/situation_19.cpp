@@ -7,7 +7,8 @@ namespace {
 // player leaves the box over him.
 class Situation19 final : public Situation {
 public:
-    using Situation::Situation;
+    /// It has room for a second clear, which it never asks for.
+    explicit Situation19(const StageContext& context) : Situation(context, {.gameover = 4, .clear = 2}) {}
 
 private:
     enum HrStat {
