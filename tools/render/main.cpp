@@ -4,6 +4,8 @@
 
 #include "common/contact_sheet.h"
 #include "common/tool_main.h"
+#include "data/bitmap_data_master.h"
+#include "data/pro.h"
 #include "platform/headless.h"
 #include "runtime/clip.h"
 #include "runtime/content/library.h"
@@ -17,6 +19,7 @@ struct Request {
     std::optional<Rect> area;
     double scale = 1;
     Color background;
+    bool asShown = false;
 };
 
 std::vector<double> numbersIn(const QString& list) {
@@ -79,7 +82,50 @@ void playThrough(Headless& host, const std::string& name, const Request& request
     }
 }
 
+/// The picture laid on an opaque colour, as it shows on a page of the game.
+Picture onBackground(const Picture& picture, Color background) {
+    Picture laid(picture.area(), picture.pixelsPerUnit(), background);
+    for (std::size_t i = 0; i < laid.pixels().size(); ++i) {
+        const std::uint32_t over = picture.pixels()[i];
+        const std::uint32_t under = laid.pixels()[i];
+        const std::uint32_t kept = 255 - (over >> 24);
+        std::uint32_t mixed = 0xff000000;
+        for (const int shift : {0, 8, 16}) {
+            const std::uint32_t channel = ((over >> shift) & 0xff) + ((under >> shift) & 0xff) * kept / 255;
+            mixed |= std::min<std::uint32_t>(channel, 255) << shift;
+        }
+        laid.pixels()[i] = mixed;
+    }
+    return laid;
+}
+
+/// A library picture as the game makes it: an item icon, a stage icon followed by its locked look, a seal as its
+/// sticker. False for a name that is none of these.
+bool renderAsShown(Headless& host, const std::string& fullName, const Request& request, ContactSheet& sheet) {
+    static const QRegularExpression kinds(QStringLiteral("^IMG_(?:ITEM_(\\w+)|SITUATION(\\d+)|SEAL_(\\d+)_(\\d+))$"));
+    const std::string name = fullName.substr(fullName.rfind('/') + 1);
+    const QRegularExpressionMatch match = kinds.match(QString::fromStdString(name));
+    if (!match.hasMatch()) return false;
+    static const Pro pro(host.runtime.library());
+    static BitmapDataMaster pictures(host.runtime, pro);
+    const auto add = [&](const BitmapDataMaster::Shared& picture, const std::string& caption) {
+        if (!picture) throw std::runtime_error(name + " has no line in the tables");
+        sheet.add(onBackground(*picture, request.background), QString::fromStdString(caption));
+    };
+    const auto number = [&](int group) { return match.captured(group).toInt(); };
+    if (match.hasCaptured(1)) {
+        add(pictures.getItemIcon(pro.getItemNo(match.captured(1).toStdString())), name);
+    } else if (match.hasCaptured(2)) {
+        add(pictures.getSituationIcon(number(2)), name);
+        add(pictures.getSituationMonoIcon(number(2)), name + " locked");
+    } else {
+        add(pictures.getSealImg(number(3), number(4), SealSize::full), name);
+    }
+    return true;
+}
+
 void render(Headless& host, const std::string& name, const Request& request, ContactSheet& sheet) {
+    if (request.asShown && renderAsShown(host, name, request, sheet)) return;
     Rect area = request.area.value_or(Rect{});
     if (!request.area) {
         playThrough(host, name, request,
@@ -106,13 +152,15 @@ void run(const QStringList& arguments) {
         {"scale", "Pixels per unit.", "N", "1"},
         {"columns", "Pictures in a row.", "N", "0"},
         {"background", "The colour behind.", "#RRGGBB", "#fffaf0"},
+        {"as-shown", "Library pictures as the game shows them: a seal with its rim, a stage icon and its locked look."},
         {"content", "The content folder.", "DIR", TERUMIKA_SOURCE_CONTENT},
     });
     parser.process(arguments);
     if (parser.positionalArguments().isEmpty()) parser.showHelp(1);
 
     Request request{parser.value("frames"), parser.values("start"), std::nullopt, numbersIn(parser.value("scale"))[0],
-                    Color::parse(parser.value("background").toStdString()).value_or(Color::transparent())};
+                    Color::parse(parser.value("background").toStdString()).value_or(Color::transparent()),
+                    parser.isSet("as-shown")};
     if (parser.isSet("area")) {
         const auto edges = numbersIn(parser.value("area"));
         if (edges.size() != 4) throw std::runtime_error("--area takes four numbers");

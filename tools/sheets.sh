@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Lays the whole game out on five sheets, to judge it at a glance as one picture book:
+#   starts.png   every stage as it opens
+#   endings.png  the last picture of every ending that the walkthroughs play, by stage, ending and seal title
+#   seals.png    every seal as the collection shows it
+#   items.png    every item icon
+#   icons.png    every stage icon beside its locked look
+# Usage: tools/sheets.sh [DIR]; DIR is build/sheets otherwise. Needs a build, and ImageMagick's montage.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-build/sheets}")
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -r "$work"' EXIT
+
+font=$(fc-match --format '%{file}' 'Noto Sans CJK JP:bold')
+# montage PATTERN... -- OUT COLUMNS WIDTHxHEIGHT: the pictures, each captioned with its own label.
+sheet() {
+    local files=()
+    while [[ $1 != -- ]]; do files+=("$1") && shift; done
+    montage "${files[@]}" -font "$font" -pointsize 15 -fill '#4a3632' -tile "$3x" -geometry "$4+6+6" \
+        -background '#fbeed3' -depth 8 "$out/$2"
+    echo "$out/$2"
+}
+
+# The rows of a table without its comments: line k is stage k, or for the collection the k-th seal.
+rows() { grep -v '^#' "content/tables/$1.txt"; }
+mapfile -t titles < <(rows SituationTable)
+mapfile -t seals < <(rows CollectionTable)
+stages=${#titles[@]}
+# "stage-ending title" for each seal, in the order of the save's flags.
+sealLabels=()
+ending=0 previous=
+for row in "${seals[@]}"; do
+    IFS=, read -r stage title _ <<<"$row"
+    [[ $stage == "$previous" ]] && ((ending += 1)) || ending=0
+    previous=$stage
+    sealLabels+=("$stage-$ending $title")
+done
+
+# Starts: each stage a few seconds in, when its opening has settled.
+script=$work/starts.replay
+for ((stage = 0; stage < stages; ++stage)); do
+    echo "stage $stage; wait 70; shot $work/start_$(printf %02d "$stage").png" >>"$script"
+done
+build/bin/replay "$script"
+starts=()
+for ((stage = 0; stage < stages; ++stage)); do
+    starts+=(-label "$stage ${titles[stage]}" "$work/start_$(printf %02d "$stage").png")
+done
+sheet "${starts[@]}" -- starts.png 8 240x420
+
+# Endings: every walkthrough again, with a picture just after each ending has come to rest and a `look` to mark it in
+# the output. Which seal it earned is read from the save's trace before the mark: the last change of its flags, if it
+# came after the mark before. A seal that no walkthrough earns has an empty place.
+declare -A endingShot
+for walkthrough in tests/walkthroughs/stages/*.replay; do
+    name=$(basename "$walkthrough" .replay)
+    perl -pe 'BEGIN { $n = 0 }
+        s{(^|;)\s*finish\s*(?=;|$|#)}{"$1 until not playing; wait 12; shot '"$work/end_${name}"'_" . ++$n . ".png; look; finish"}ge' \
+        "$walkthrough" >"$work/$name.replay"
+    if ! stdbuf -o0 build/bin/replay --verbose "$work/$name.replay" >"$work/$name.log" 2>&1; then
+        echo "$walkthrough did not play through; its endings are left out" >&2
+        continue
+    fi
+    k=0 last=() older=() fresh=false
+    while read -r line; do
+        if [[ $line == collectionReleaseFlgs* ]]; then
+            older=("${last[@]}")
+            IFS=, read -ra last <<<"${line#*: }"
+            fresh=true
+        elif [[ $line == 'frame '*', a touch reaches:' ]]; then
+            ((k += 1))
+            for ((i = 0; i < ${#sealLabels[@]}; ++i)); do
+                if $fresh && [[ ${last[i]:-0} == 1 && ${older[i]:-0} != 1 && -z ${endingShot[$i]:-} ]]; then
+                    endingShot[$i]=$work/end_${name}_$k.png
+                fi
+            done
+            fresh=false
+        fi
+    done < <(grep -o -e 'collectionReleaseFlgs : [0-9,]*' -e '^frame [0-9]*, a touch reaches:' "$work/$name.log")
+done
+convert -size 200x350 xc:'#d9c9b0' "$work/unplayed.png"
+endings=()
+for ((i = 0; i < ${#sealLabels[@]}; ++i)); do
+    endings+=(-label "${sealLabels[i]}" "${endingShot[$i]:-$work/unplayed.png}")
+done
+sheet "${endings[@]}" -- endings.png 12 200x350
+
+# Seals, items and icons, as the game makes them from their drawings.
+names() { rows "$1" | sed 's/ *#.*//'; }
+# render --as-shown draws one captioned cell on a sheet of its own; this keeps only the picture.
+picture() { build/bin/render --as-shown "$1" -o "$2" && convert "$2" -crop +4+24 -crop -4-4 +repage "$2"; }
+pictures=()
+for ((i = 0; i < ${#sealLabels[@]}; ++i)); do
+    number=${sealLabels[i]%% *}
+    picture "IMG_SEAL_${number/-/_}" "$work/seal_$i.png"
+    pictures+=(-label "${sealLabels[i]}" "$work/seal_$i.png")
+done
+sheet "${pictures[@]}" -- seals.png 12 200x200
+
+pictures=()
+while read -r id; do
+    picture "IMG_ITEM_$id" "$work/item_$id.png"
+    spoken=$(grep -E "^$id +#" content/tables/ItemTable.txt | sed 's/.*# *//')
+    pictures+=(-label "$id $spoken" "$work/item_$id.png")
+done < <(names ItemTable)
+sheet "${pictures[@]}" -- items.png 12 140x140
+
+pictures=()
+for ((stage = 0; stage < stages; ++stage)); do
+    file=$work/icon_$stage.png
+    build/bin/render --as-shown "IMG_SITUATION$stage" --columns 2 -o "$file"
+    pictures+=(-label "$stage ${titles[stage]}" "$file")
+done
+for secret in 29 30; do
+    build/bin/render "IMG_SITUATION${secret}_MI" -o "$work/icon_${secret}_mi.png"
+    pictures+=(-label "$secret until cleared" "$work/icon_${secret}_mi.png")
+done
+sheet "${pictures[@]}" -- icons.png 8 240x130
