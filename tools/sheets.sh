@@ -103,18 +103,19 @@ pictures=()
 while read -r id; do
     picture "IMG_ITEM_$id" "$work/item_$id.png"
     spoken=$(grep -E "^$id +#" content/tables/ItemTable.txt | sed 's/.*# *//')
-    pictures+=(-label "$id $spoken" "$work/item_$id.png")
+    pictures+=(-label "$id"$'\n'"$spoken" "$work/item_$id.png")
 done < <(names ItemTable)
-sheet "${pictures[@]}" -- items.png 12 140x140
+sheet "${pictures[@]}" -- items.png 10 170x140
 
 pictures=()
 for ((stage = 0; stage < stages; ++stage)); do
     file=$work/icon_$stage.png
     build/bin/render --as-shown "IMG_SITUATION$stage" --columns 2 -o "$file"
+    convert "$file" -crop +4+24 -crop -4-4 +repage "$file"
     pictures+=(-label "$stage ${titles[stage]}" "$file")
 done
 for secret in 29 30; do
-    build/bin/render "IMG_SITUATION${secret}_MI" -o "$work/icon_${secret}_mi.png"
+    picture "IMG_SITUATION${secret}_MI" "$work/icon_${secret}_mi.png"
     pictures+=(-label "$secret until cleared" "$work/icon_${secret}_mi.png")
 done
 sheet "${pictures[@]}" -- icons.png 8 240x130
