@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Lays the whole game out on five sheets, to judge it at a glance as one picture book:
+# Lays the whole game out on six sheets, to judge it at a glance as one picture book:
 #   starts.png   every stage as it opens
 #   endings.png  the last picture of every ending that the walkthroughs play, by stage, ending and seal title
 #   seals.png    every seal as the collection shows it
 #   items.png    every item icon
 #   icons.png    every stage icon beside its locked look
+#   hints.png    every stage's quick hint and its three hints, as the player reads them
 # Usage: tools/sheets.sh [DIR]; DIR is build/sheets otherwise. Needs a build, and ImageMagick's montage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -119,3 +120,26 @@ for secret in 29 30; do
     pictures+=(-label "$secret until cleared" "$work/icon_${secret}_mi.png")
 done
 sheet "${pictures[@]}" -- icons.png 8 240x130
+
+# Hints: the quick hint opened, then the three hints from the menu, each unlocked by a video watched to its end. A
+# stage that shows neither, as the first does, is left out.
+pictures=()
+blank=$work/no_hint.png
+convert -size 640x1120 xc:'#fbeed3' "$blank"
+for ((stage = 0; stage < stages; ++stage)); do
+    shots=$work/hints_$stage
+    shown=0
+    if build/bin/replay --stage "$stage" - <<<"wait 100; tap quickhint_panel; wait 30; shot $shots.quick.png" 2>/dev/null
+    then ((shown += 1)); else cp "$blank" "$shots.quick.png"; fi
+    if build/bin/replay --stage "$stage" - 2>/dev/null <<END
+wait 100; tap menu_btn; tap hint_btn; until visible video_ad; wait 40; tap video_ad.close_btn; until popup hint_pop
+tap hint_btn0; until visible hint0; tap hint_btn1; until visible hint1; tap hint_btn2; until visible hint2
+wait 40; shot $shots.all.png
+END
+    then ((shown += 1)); else cp "$blank" "$shots.all.png"; fi
+    ((shown > 0)) || continue
+    convert "$shots.quick.png" -crop 590x200+50+820 +repage \( "$shots.all.png" -crop 520x680+60+190 +repage \) \
+        -background '#fbeed3' -gravity center -append "$shots.png"
+    pictures+=(-label "$stage ${titles[stage]}" "$shots.png")
+done
+sheet "${pictures[@]}" -- hints.png 8 442x748
