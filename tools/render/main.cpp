@@ -158,7 +158,10 @@ void run(const QStringList& arguments) {
     parser.process(arguments);
     if (parser.positionalArguments().isEmpty()) parser.showHelp(1);
 
-    Request request{parser.value("frames"), parser.values("start"), std::nullopt, numbersIn(parser.value("scale"))[0],
+    Request request{parser.value("frames"),
+                    parser.values("start"),
+                    std::nullopt,
+                    numbersIn(parser.value("scale"))[0],
                     Color::parse(parser.value("background").toStdString()).value_or(Color::transparent()),
                     parser.isSet("as-shown")};
     if (parser.isSet("area")) {
