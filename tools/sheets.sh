@@ -121,8 +121,8 @@ for secret in 29 30; do
 done
 sheet "${pictures[@]}" -- icons.png 8 240x130
 
-# Hints: the quick hint opened, then the three hints from the menu, each unlocked by a video watched to its end. A
-# stage that shows neither, as the first does, is left out.
+# Hints: the quick hint opened, then the three hints from the menu, each unlocked by a video watched to its end. The
+# first and the last stage have no quick hint; a stage that shows neither is left out.
 pictures=()
 blank=$work/no_hint.png
 convert -size 640x1120 xc:'#fbeed3' "$blank"
