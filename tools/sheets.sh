@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Lays the whole game out on six sheets, to judge it at a glance as one picture book:
 #   starts.png   every stage as it opens
-#   endings.png  the last picture of every ending that the walkthroughs play, by stage, ending and seal title
+#   endings.png  the last picture of every ending that the walkthroughs play, under the seals that its play earned
 #   seals.png    every seal as the collection shows it
 #   items.png    every item icon
 #   icons.png    every stage icon beside its locked look
@@ -52,9 +52,11 @@ done
 sheet "${starts[@]}" -- starts.png 8 240x420
 
 # Endings: every walkthrough again, with a picture just after each ending has come to rest and a `look` to mark it in
-# the output. Which seal it earned is read from the save's trace before the mark: the last change of its flags, if it
-# came after the mark before. A seal that no walkthrough earns has an empty place.
-declare -A endingShot
+# the output. The seals that its play earned are read from the save's trace: the flags that are set at a mark and were
+# not at the mark before. They include those that the play earned on the way. Last come the seals that no walkthrough
+# earns.
+endings=()
+declare -A earned
 for walkthrough in tests/walkthroughs/stages/*.replay; do
     name=$(basename "$walkthrough" .replay)
     perl -pe 'BEGIN { $n = 0 }
@@ -64,27 +66,27 @@ for walkthrough in tests/walkthroughs/stages/*.replay; do
         echo "$walkthrough did not play through; its endings are left out" >&2
         continue
     fi
-    k=0 last=() older=() fresh=false
+    k=0 now=() before=()
     while read -r line; do
         if [[ $line == collectionReleaseFlgs* ]]; then
-            older=("${last[@]}")
-            IFS=, read -ra last <<<"${line#*: }"
-            fresh=true
-        elif [[ $line == 'frame '*', a touch reaches:' ]]; then
-            ((k += 1))
-            for ((i = 0; i < ${#sealLabels[@]}; ++i)); do
-                if $fresh && [[ ${last[i]:-0} == 1 && ${older[i]:-0} != 1 && -z ${endingShot[$i]:-} ]]; then
-                    endingShot[$i]=$work/end_${name}_$k.png
-                fi
-            done
-            fresh=false
+            IFS=, read -ra now <<<"${line#*: }"
+            ((${#before[@]})) || before=("${now[@]}")
+            continue
         fi
+        ((k += 1))
+        label=
+        for ((i = 0; i < ${#sealLabels[@]}; ++i)); do
+            [[ ${now[i]:-0} == 1 && ${before[i]:-0} != 1 ]] || continue
+            label+=${label:+$'\n'}${sealLabels[i]}
+            earned[$i]=1
+        done
+        endings+=(-label "${label:-$name $k again}" "$work/end_${name}_$k.png")
+        before=("${now[@]}")
     done < <(grep -o -e 'collectionReleaseFlgs : [0-9,]*' -e '^frame [0-9]*, a touch reaches:' "$work/$name.log")
 done
 convert -size 200x350 xc:'#d9c9b0' "$work/unplayed.png"
-endings=()
 for ((i = 0; i < ${#sealLabels[@]}; ++i)); do
-    endings+=(-label "${sealLabels[i]}" "${endingShot[$i]:-$work/unplayed.png}")
+    [[ -n ${earned[$i]:-} ]] || endings+=(-label "${sealLabels[i]}"$'\n'"no walkthrough" "$work/unplayed.png")
 done
 sheet "${endings[@]}" -- endings.png 12 200x350
 
