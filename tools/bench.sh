@@ -1,9 +1,64 @@
 #!/usr/bin/env bash
-# Prints a row of `replay --bench` at 1080x1920 for the menus and for the way to each stage's clear.
-# Further arguments go to the replay tool: --no-cache, for one. Run it on a quiet machine.
+# Times the menus and the way to each stage's clear at 1080x1920, a row each, against the limits of a frame:
+#   p99 14 ms at most; a median at least 3 times better than with everything drawn from its vectors (--no-cache);
+#   the build of a scene 100 ms at most; 200 MB at most. A row that breaks one names it at its end.
+# Then it plays 100 plays in one process, and compares the resident memory after the first 31 with that after 100:
+# it may grow by 10 % at most.
+# The exit status is 1 when anything breaks a limit. Times are processor time, so BENCH_JOBS runs (3) may share the
+# machine; on a quiet one they are steadier still. Further arguments go to the replay tool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-for script in tests/walkthroughs/menus/browse.replay tests/walkthroughs/stages/[0-9][0-9]_clear.replay; do
-    printf '%-9s %s\n' "$(basename "$script" .replay)" "$(build/bin/replay --bench --screen 1080x1920 "$@" "$script")"
+replay=build/bin/replay
+jobs=${BENCH_JOBS:-3}
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+scripts=(tests/walkthroughs/menus/browse.replay tests/walkthroughs/stages/[0-9][0-9]_clear.replay)
+
+# Each script is timed twice, with and without the caches, a few runs at a time.
+export replay options="$*"
+for script in "${scripts[@]}"; do
+    name=$(basename "$script" .replay)
+    printf '%s\0' "$script" "$out/$name.cached" "" "$script" "$out/$name.vectors" --no-cache
+done | xargs -0 -n 3 -P "$jobs" bash -c '"$replay" --bench --screen 1080x1920 $3 $options "$1" > "$2"' _
+
+value() { sed -n "s/.*\b$1=\([0-9.]*\).*/\1/p" "$2"; }
+
+broken=0
+printf '%-9s %8s %9s %11s %6s %9s %8s\n' row p99_ms median_ms vectors_ms ratio build_ms peak_mb
+for script in "${scripts[@]}"; do
+    name=$(basename "$script" .replay)
+    row=$(awk -v name="$name" -v p99="$(value p99_ms "$out/$name.cached")" \
+        -v median="$(value median_ms "$out/$name.cached")" -v vectors="$(value median_ms "$out/$name.vectors")" \
+        -v build="$(value build_ms "$out/$name.cached")" -v peak="$(value peak_mb "$out/$name.cached")" 'BEGIN {
+        ratio = median > 0 ? vectors / median : 0
+        flags = ""
+        if (p99 > 14) flags = flags " p99"
+        if (ratio < 3) flags = flags " ratio"
+        if (build > 100) flags = flags " build"
+        if (peak > 200) flags = flags " memory"
+        printf "%-9s %8.2f %9.2f %11.2f %6.1f %9.1f %8.0f%s", name, p99, median, vectors, ratio, build, peak,
+               (flags == "" ? "" : "  OVER:" flags)
+    }')
+    echo "$row"
+    if [[ $row == *OVER:* ]]; then broken=1; fi
 done
+
+# A play is a stage entered and played at random for two seconds, round all the stages again and again.
+for play in $(seq 0 99); do
+    echo "stage $((play % 31)); monkey 48 stay"
+    if [[ $play == 30 ]]; then echo "memory after_31"; fi
+    if [[ $play == 99 ]]; then echo "memory after_100"; fi
+done > "$out/plays.replay"
+"$replay" --bench --screen 1080x1920 "$@" "$out/plays.replay" > "$out/plays.txt"
+first=$(sed -n 's/^after_31 resident_mb=//p' "$out/plays.txt")
+last=$(sed -n 's/^after_100 resident_mb=//p' "$out/plays.txt")
+awk -v first="$first" -v last="$last" 'BEGIN {
+    growth = 100 * (last - first) / first
+    over = growth > 10
+    printf "memory: %d MB resident after 31 plays, %d MB after 100: %+.1f %%%s\n", first, last, growth,
+           (over ? "  OVER: growth" : "")
+    exit over
+}' || broken=1
+exit "$broken"

@@ -31,9 +31,10 @@ protected:
 };
 
 TEST_F(ReplayProgram, TakesOptionsFromTheScriptAndTheCommandLineAndKeepsTheSave) {
-    const QByteArray script = "# options: --stage 1 --screen 320x560\ntap tap_mc1; finish; shot end.png";
+    const QByteArray script = "# options: --stage 1 --screen 320x560\ntap tap_mc1; finish; shot end.png; memory end";
     EXPECT_EQ(replay("--data save --screen 440x560 --bench", script), 0);
-    EXPECT_THAT(output, MatchesRegex("frames=[1-9][0-9]+ median_ms=[0-9.]+ p99_ms=[0-9.]+ max_ms=[0-9.]+ "
+    EXPECT_THAT(output, MatchesRegex("end resident_mb=[1-9][0-9]+\n"
+                                     "frames=[1-9][0-9]+ median_ms=[0-9.]+ p99_ms=[0-9.]+ max_ms=[0-9.]+ "
                                      "build_ms=[0-9.]+ peak_mb=[0-9.]+\n"));
     EXPECT_EQ(sizeOf("end.png"), QSize(440, 560));
     EXPECT_EQ(replay("--data save --stage 1", "expect seals 0 1"), 0) << output;

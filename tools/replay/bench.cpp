@@ -1,9 +1,11 @@
 #include "replay/bench.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QString>
 #include <ctime>
+#include <fstream>
 
 #include "replay/headless_game.h"
 #include "runtime/trace.h"
@@ -25,6 +27,14 @@ double peakMegabytes() {
 }
 
 }  // namespace
+
+double residentMegabytes() {
+    // The second number is the pages that are resident.
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    statm >> pages >> pages;
+    return double(pages) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
 Bench::Bench(HeadlessGame& game, bool draws) : game_(game), draws_(draws) {
     listening_ += game.frameBegins.connect([this] { began_ = processorMilliseconds(); });

@@ -9,6 +9,9 @@ namespace trm {
 
 class HeadlessGame;
 
+/// The memory that the process holds now.
+double residentMegabytes();
+
 /// Times every frame in the processor time of the whole process. That is what the frame would take on one idle core,
 /// however many threads share the work and however busy the machine is.
 class Bench {

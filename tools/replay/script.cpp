@@ -1,9 +1,11 @@
 #include "replay/script.h"
 
+#include <QString>
 #include <iostream>
 #include <map>
 #include <stdexcept>
 
+#include "replay/bench.h"
 #include "replay/expectations.h"
 #include "replay/monkey.h"
 
@@ -56,6 +58,7 @@ void ScriptRunner::perform(const Command& c) {
         {"shot", {"FILE", [&] { shot(c.words[1]); }}},
         {"sheet", {"start|stop [COUNT|FILE]", [&] { sheet(c); }}},
         {"look", {"", [&] { look(); }}},
+        {"memory", {"[LABEL]", [&] { memory(c); }}},
         {"repeat",
          {"TIMES COMMAND...",
           [&] {
@@ -92,6 +95,11 @@ void ScriptRunner::sheet(const Command& command) {
 
 void ScriptRunner::shot(const std::string& file) {
     if (!savePng(game_.host().screen(), file)) throw std::runtime_error("cannot write " + file);
+}
+
+void ScriptRunner::memory(const Command& command) const {
+    if (command.argumentCount() > 0) std::cout << command.words[1] << ' ';
+    std::cout << QString::asprintf("resident_mb=%.0f", residentMegabytes()).toStdString() << std::endl;
 }
 
 void ScriptRunner::look() const {

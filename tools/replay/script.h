@@ -26,6 +26,7 @@ private:
     void monkey(const Command& command);
     void sheet(const Command& command);
     void shot(const std::string& file);
+    void memory(const Command& command) const;
     void look() const;
 
     Player& player_;
