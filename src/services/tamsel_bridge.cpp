@@ -7,7 +7,7 @@ namespace trm {
 std::optional<std::string> TamselBridge::functionToString(const std::string& name, Listener function,
                                                           bool singleInstance) {
     if (!function) return std::nullopt;
-    const std::string key = singleInstance ? name : std::to_string(ticket_++);
+    std::string key = singleInstance ? name : std::to_string(ticket_++);
     callbacks_[key] = std::move(function);
     return key;
 }

@@ -16,7 +16,8 @@ int difference(Color a, Color b) {
 Rect extentOf(const Picture& picture, Color color) {
     Rect all;
     for (int i = 0; const std::uint32_t pixel : picture.pixels()) {
-        const Rect here{1.0 * (i % picture.size().width), 1.0 * (i / picture.size().width), 1, 1};
+        const int row = i / picture.size().width, column = i % picture.size().width;
+        const Rect here{double(column), double(row), 1, 1};
         if (pixel >> 24 > 200 && difference(Color::rgb(pixel), color) < 40) all = all.united(here);
         ++i;
     }

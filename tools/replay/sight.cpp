@@ -103,8 +103,9 @@ std::optional<Point> Sight::pointOn(const Node& node) const {
     const int rows = std::clamp(int(bounds.height / 4), 1, kProbes);
     std::vector<Point> probes;
     for (int i = 0; i < columns * rows; ++i) {
-        probes.push_back(bounds.topLeft() + Point{bounds.width * (i % columns + 0.5) / columns,
-                                                  bounds.height * (i / columns + 0.5) / rows});
+        const int row = i / columns, column = i % columns;
+        probes.push_back(bounds.topLeft() +
+                         Point{bounds.width * (column + 0.5) / columns, bounds.height * (row + 0.5) / rows});
     }
     std::ranges::stable_sort(probes, {}, [&](Point probe) { return (probe - centre).length(); });
     const auto found = std::ranges::find_if(probes, [&](Point probe) { return reaches(probe, node); });

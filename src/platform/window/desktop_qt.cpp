@@ -18,7 +18,7 @@ void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
         std::cerr << QCoreApplication::applicationName().toStdString() << ": "
                   << (noDisplay ? "cannot open a window: no display answers (see DISPLAY)"
                                 : message.simplified().toStdString())
-                  << std::endl;
+                  << '\n';
         std::_Exit(EXIT_FAILURE);  // or Qt would abort
     }
     // The runtime folder is nothing that the game uses, and the trace belongs to the main thread.

@@ -208,8 +208,8 @@ private:
     void drawStrands(Figure& figure) const {
         const Hair& hair = look_.hair;
         const double end = hair.hairline.back().y;
-        for (const auto& [around, length] : {std::pair{146.0, 0.3}, {172.0, 0.45}, {198.0, 0.25}, {218.0, 0.35}}) {
-            const double angle = radians(around + facing_);
+        for (const auto& strand : {std::pair{146.0, 0.3}, {172.0, 0.45}, {198.0, 0.25}, {218.0, 0.35}}) {
+            const double angle = radians(strand.first + facing_), length = strand.second;
             if (std::cos(angle) < 0.4) continue;
             const auto at = [&](double share) {
                 const double y = end - 18 - share * length * (end - hair.top);
