@@ -99,7 +99,7 @@ void ScriptRunner::shot(const std::string& file) {
 
 void ScriptRunner::memory(const Command& command) const {
     if (command.argumentCount() > 0) std::cout << command.words[1] << ' ';
-    std::cout << QString::asprintf("resident_mb=%.0f", residentMegabytes()).toStdString() << std::endl;
+    std::cout << QString::asprintf("resident_mb=%.0f", residentMegabytes()).toStdString() << '\n' << std::flush;
 }
 
 void ScriptRunner::look() const {
