@@ -11,7 +11,7 @@ namespace {
 // A lunch for the hungry boy stops the clapping; the hero then reads whatever lies on his desk.
 class Situation3 final : public Situation {
 public:
-    using Situation::Situation;
+    explicit Situation3(const StageContext& context) : Situation(context, {.gameover = 3}) {}
 
 private:
     enum HrStat {
@@ -74,7 +74,8 @@ private:
     std::array<MobuStat, kMobuCount> mobuStatArray{};
     Clip& mobu(int index) { return clip("mobu" + std::to_string(index)); }  // not content
     void setMobuStat(int index, MobuStat stat) {
-        mobuStatArray.at(index) = stat;
+        if (index < MOBU_INDEX_MIN || index > MOBU_INDEX_MAX) return;
+        mobuStatArray[index] = stat;
         if (stat == MOBU_STAT_CLAP) return clapInUnison();
         mobu(index).gotoAndStop(stat == MOBU_STAT_CLEAR ? "FRAME_CLEAR" : "FRAME_DEFAULT");
     }

@@ -10,7 +10,7 @@ namespace {
 // The chorus contest. To dodge his solo the hero has shut the conductor in the piano, and taken his place.
 class Situation5 final : public Situation {
 public:
-    using Situation::Situation;
+    explicit Situation5(const StageContext& context) : Situation(context, {.gameover = 3}) {}
 
     void skipOpening() override {
         setAnten(ANTEN_LIGHTNESS_MAX, ANTEN_ANTI_TARGET_STOP);
