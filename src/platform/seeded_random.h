@@ -13,6 +13,8 @@ public:
     explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
 
     double next() override { return double(engine_()) / 0x1p32; }
+    /// Starts the numbers again, as from a new one of that seed.
+    void seed(std::uint32_t seed) { engine_.seed(seed); }
 
 private:
     std::mt19937 engine_;

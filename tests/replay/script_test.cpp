@@ -3,6 +3,7 @@
 #include "data/states_manager.h"
 #include "play/game_scene.h"
 #include "support/test_game.h"
+#include "support/test_host.h"
 
 namespace trm {
 namespace {
@@ -20,7 +21,7 @@ TEST(Script, IsSplitAtLinesAndSemicolonsButNotInsideQuotesOrComments) {
 
 // A walkthrough is worth something only if what is not so makes it fail.
 TEST(Script, FailsAtWhatIsNotSoAndSaysWhy) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"wait 1\n\njump", "script:3: jump: there is no such command (frame 1)"},
         {"wait", "takes FRAMES"},
         {"wait 1 2", "takes FRAMES"},
@@ -46,6 +47,9 @@ TEST(Script, FailsAtWhatIsNotSoAndSaysWhy) {
         {"ok", "the item notice"},
         {"stage 31", "no stage 31"},
         {"shot /no/such/folder.png", "cannot write"},
+        {"play /no/such.replay", "cannot read /no/such.replay"},
+        {"play \"" + (sourceFolder() / "tests/walkthroughs/stages/01_clear.replay").string() + "\"",
+         "a play is under way"},
     };
     TestGame game;
     game.enterStage(1);
@@ -64,6 +68,26 @@ TEST(Script, SealsCountOnlyOnceTheyAreInTheFile) {
     game.run("expect seals");
     game.services().stm.save();
     game.run("expect seals 2 0; expect not seals 0");
+}
+
+TEST(Script, SealsThatTheSaveHadBeforeTheScriptMayBeLeftUnsaid) {
+    const TempFolder folder;
+    const auto saveSeals = [](TestGame& game, std::vector<int> flags) {
+        game.services().stm.states().collectionReleaseFlgs[1] = std::move(flags);
+        game.services().stm.save();
+    };
+    {
+        TestGame before({.data = folder.path()});
+        before.enterStage(1);
+        saveSeals(before, {1, 0, 0});
+    }
+    TestGame game({.data = folder.path()});
+    game.enterStage(1);
+    game.run("expect seals; expect seals 0");
+    saveSeals(game, {1, 0, 1});
+    game.run("expect seals 2; expect seals 0 2; expect not seals");
+    EXPECT_THAT([&] { game.run("expect seals 1"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("has 0 2, and had 0 before the script")));
 }
 
 TEST(Player, ScrollsToWhatItTapsAndToWhereItDrops) {

@@ -1,9 +1,12 @@
 #include "replay/expectations.h"
 
 #include <QString>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
+#include "data/element_at.h"
 #include "data/pro.h"
 #include "data/save/database.h"
 #include "data/save/value_codec.h"
@@ -111,65 +114,117 @@ Verdict stage(const HeadlessGame& game, const Command& command) {
 }
 
 /// From the file itself, by a connection of its own: what the game only remembers does not count.
-std::vector<int> savedSealFlags(const HeadlessGame& game, int stageNo) {
-    Database save(game.options().data / "trmDB.db", Database::Mode::read);
-    auto rows = save.run("SELECT value, type FROM etc_data_gameMain WHERE key = 'collectionReleaseFlgs'");
+SaveValue saved(const HeadlessGame& game, const std::string& key) {
+    const auto file = game.options().data / "trmDB.db";
+    if (!std::filesystem::exists(file)) return {};
+    Database save(file, Database::Mode::read);
+    auto rows = save.run("SELECT value, type FROM etc_data_gameMain WHERE key = ?", {key});
     if (rows.empty()) return {};
-    const SaveValue stored = decodeValue({rows[0]["value"].toText(), rows[0]["type"].toText()});
-    const auto* flags = stored.as<std::vector<std::vector<int>>>();
-    if (!flags) throw std::runtime_error("the saved seals are not a list of lists");
-    return flags->at(std::size_t(stageNo));
+    return decodeValue({rows[0]["value"].toText(), rows[0]["type"].toText()});
 }
 
-Verdict seals(const HeadlessGame& game, const Command& command) {
+template <class List>
+List savedList(const HeadlessGame& game, const std::string& key) {
+    const SaveValue value = saved(game, key);
+    if (value.absent()) return {};
+    const auto* list = value.as<List>();
+    if (!list) throw std::runtime_error("the saved " + key + " are not a list of the right kind");
+    return *list;
+}
+
+std::vector<std::vector<int>> savedSeals(const HeadlessGame& game) {
+    return savedList<std::vector<std::vector<int>>>(game, "collectionReleaseFlgs");
+}
+
+std::vector<std::string> indexesRaised(const std::vector<std::vector<int>>& lists, int stageNo) {
+    std::vector<std::string> raised;
+    const std::vector<int>* flags = elementAt(lists, stageNo);
+    for (std::size_t i = 0; flags && i < flags->size(); ++i) {
+        if ((*flags)[i] != 0) raised.push_back(std::to_string(i));
+    }
+    return raised;
+}
+
+/// The wanted ones are saved, and every other one that is saved was so already when the script began.
+Verdict seals(const HeadlessGame& game, const Command& command, const Outset& outset) {
     const Services& services = game.services();
     const int stageNo = services.situationCustomPro.transrateSituationCustomNo(services.stm.states().situationNo);
-    const auto flags = savedSealFlags(game, stageNo);
-    std::vector<std::string> saved;
-    for (std::size_t i = 0; i < flags.size(); ++i) {
-        if (flags[i] != 0) saved.push_back(std::to_string(i));
-    }
-    return {std::ranges::is_permutation(saved, command.arguments()),
-            "stage " + std::to_string(stageNo) + " has " + (saved.empty() ? "none" : joined(saved))};
+    const auto saved = indexesRaised(savedSeals(game), stageNo);
+    const auto before = indexesRaised(outset.seals, stageNo);
+    const auto wanted = command.arguments();
+    const auto has = [](const auto& list, const std::string& index) { return std::ranges::count(list, index) > 0; };
+    const bool holds =
+        std::ranges::all_of(wanted, [&](const auto& index) { return has(saved, index); }) &&
+        std::ranges::all_of(saved, [&](const auto& index) { return has(wanted, index) || has(before, index); });
+    std::string found = "stage " + std::to_string(stageNo) + " has " + (saved.empty() ? "none" : joined(saved));
+    if (!before.empty()) found += ", and had " + joined(before) + " before the script";
+    return {holds, found};
+}
+
+int sum(const std::vector<int>& flags) {
+    return int(std::ranges::count_if(flags, [](int flag) { return flag != 0; }));
+}
+
+Verdict album(const HeadlessGame& game, const Command& command) {
+    int count = 0;
+    for (const auto& flags : savedSeals(game)) count += sum(flags);
+    return {count == command.count(1), "the save has " + std::to_string(count) + " seals"};
+}
+
+Verdict cleared(const HeadlessGame& game, const Command& command) {
+    const int count = sum(savedList<std::vector<int>>(game, "situationClearFlgs"));
+    return {count == command.count(1), "the save has " + std::to_string(count) + " stages cleared"};
+}
+
+Verdict visible(const HeadlessGame& game, const Command& command) {
+    return showing(game, command, true);
+}
+
+Verdict hidden(const HeadlessGame& game, const Command& command) {
+    return showing(game, command, false);
+}
+
+using Judge = std::function<Verdict(const HeadlessGame&, const Command&, const Outset&)>;
+
+/// For what does not depend on the script's outset.
+Judge always(Verdict (*judge)(const HeadlessGame&, const Command&)) {
+    return [judge](const HeadlessGame& game, const Command& command, const Outset&) { return judge(game, command); };
 }
 
 struct Kind {
     std::string_view usage;
-    Verdict (*judge)(const HeadlessGame&, const Command&);
+    Judge judge;
 };
 
-using Game = const HeadlessGame&;
 const std::map<std::string, Kind> kKinds{
-    {"visible", {"PATH", [](Game game, const Command& command) { return showing(game, command, true); }}},
-    {"hidden", {"PATH", [](Game game, const Command& command) { return showing(game, command, false); }}},
-    {"clear", {"", outcome}},
-    {"gameover", {"", outcome}},
-    {"playing", {"", outcome}},
-    {"seals", {"[INDEX...]", seals}},
-    {"items", {"[ID...]", items}},
-    {"screen", {"N", screen}},
-    {"stage", {"N", stage}},
-    {"scene", {"NAME", scene}},
-    {"popup", {"NAME", popUp}},
-    {"text", {"PATH TEXT...", text}},
-    {"frame", {"PATH FRAME", frame}},
-    {"sound", {"NAME [TIMES]", sound}},
-    {"sounding", {"NAME", sounding}},
+    {"visible", {"PATH", always(visible)}},   {"hidden", {"PATH", always(hidden)}},
+    {"clear", {"", always(outcome)}},         {"gameover", {"", always(outcome)}},
+    {"playing", {"", always(outcome)}},       {"seals", {"[INDEX...]", seals}},
+    {"album", {"N", always(album)}},          {"cleared", {"N", always(cleared)}},
+    {"items", {"[ID...]", always(items)}},    {"screen", {"N", always(screen)}},
+    {"stage", {"N", always(stage)}},          {"scene", {"NAME", always(scene)}},
+    {"popup", {"NAME", always(popUp)}},       {"text", {"PATH TEXT...", always(text)}},
+    {"frame", {"PATH FRAME", always(frame)}}, {"sound", {"NAME [TIMES]", always(sound)}},
+    {"sounding", {"NAME", always(sounding)}},
 };
 
 }  // namespace
 
-Verdict judge(const HeadlessGame& game, const Command& expectation) {
+Outset Outset::of(const HeadlessGame& game) {
+    return {.seals = savedSeals(game)};
+}
+
+Verdict judge(const HeadlessGame& game, const Command& expectation, const Outset& outset) {
     if (expectation.name() == "not") {
         expectation.check("EXPECTATION...");
-        Verdict verdict = judge(game, expectation.from(1));
+        Verdict verdict = judge(game, expectation.from(1), outset);
         verdict.holds = !verdict.holds;
         return verdict;
     }
     const auto kind = kKinds.find(expectation.name());
     if (kind == kKinds.end()) throw std::runtime_error("no expectation is called '" + expectation.name() + "'");
     expectation.check(kind->second.usage);
-    return kind->second.judge(game, expectation);
+    return kind->second.judge(game, expectation, outset);
 }
 
 }  // namespace trm

@@ -37,6 +37,8 @@ public:
     Services& services() const;
 
     void frames(int count = 1);
+    /// The game's random numbers start again from this seed.
+    void reseed(std::uint32_t seed) { host_->random.seed(seed); }
     /// Lets frames pass until the condition holds. False when it still does not after 2,000.
     bool waitFor(const std::function<bool()>& condition);
     /// The same, but it throws std::runtime_error, naming `what`.

@@ -1,7 +1,5 @@
 // Plays the real game from a script, with no window. docs/replay.md describes the commands.
 #include <QCommandLineParser>
-#include <QFile>
-#include <QProcess>
 #include <iostream>
 
 #include "app/launch.h"
@@ -35,20 +33,10 @@ void describe(QCommandLineParser& parser) {
     });
 }
 
-QString readScript(const QString& name) {
-    QFile file(name);
-    if (!(name == u"-" ? file.open(stdin, QFile::ReadOnly) : file.open(QFile::ReadOnly))) {
-        throw std::runtime_error("cannot read " + name.toStdString());
-    }
-    return QString::fromUtf8(file.readAll());
-}
-
-QStringList optionsIn(const QString& script) {
-    const QString mark = "# options:";
-    for (const QString& line : script.split(u'\n')) {
-        if (line.startsWith(mark)) return QProcess::splitCommand(line.sliced(mark.size()));
-    }
-    return {};
+QStringList optionsIn(const std::string& script) {
+    QStringList options;
+    for (const std::string& word : optionsOf(script)) options.append(QString::fromStdString(word));
+    return options;
 }
 
 int countIn(const QCommandLineParser& parser, const QString& option) {
@@ -73,11 +61,13 @@ GameOptions gameOptions(const QCommandLineParser& parser) {
             .settings = launch.settings};
 }
 
-void play(const QCommandLineParser& parser, const QString& script) {
+void play(const QCommandLineParser& parser, const std::string& script) {
     HeadlessGame game(gameOptions(parser));
     std::optional<Bench> bench;
     if (parser.isSet("bench")) bench.emplace(game, !parser.isSet("no-draw"));
     if (parser.isSet("stage")) game.enterStage(countIn(parser, "stage"));
+    // The chances are the same wherever the script begins, and so when another one plays it.
+    game.reseed(std::uint32_t(countIn(parser, "seed")));
     if (parser.isSet("clip")) game.enterClip(parser.value("clip").toStdString());
     if (bench) bench->forgetFrames();
 
@@ -88,7 +78,7 @@ void play(const QCommandLineParser& parser, const QString& script) {
     };
     if (parser.isSet("sheet")) runner.sheet().start();
     try {
-        runner.run(script.toStdString(), parser.positionalArguments()[0].toStdString());
+        runner.run(script, parser.positionalArguments()[0].toStdString());
     } catch (const std::exception&) {
         // The sheet of a failed run shows why it failed.
         saveSheet();
@@ -103,7 +93,7 @@ void run(QStringList arguments) {
     describe(parser);
     parser.process(arguments);
     if (parser.positionalArguments().size() != 1) throw std::runtime_error("replay takes one script (see --help)");
-    const QString script = readScript(parser.positionalArguments()[0]);
+    const std::string script = readScript(parser.positionalArguments()[0].toStdString());
     // The command line comes last, and so holds over the script's own options.
     parser.process(arguments.first(1) + optionsIn(script) + arguments.sliced(1));
 

@@ -1,13 +1,16 @@
 #include "replay/script.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QString>
 #include <iostream>
 #include <map>
 #include <stdexcept>
 
+#include "play/game_scene.h"
 #include "replay/bench.h"
-#include "replay/expectations.h"
 #include "replay/monkey.h"
+#include "shell/scene_controller.h"
 
 namespace trm {
 namespace {
@@ -16,16 +19,81 @@ Point pointIn(const Command& command) {
     return {command.number(1), command.number(2)};
 }
 
+/// A command of a script that failed, with where and why.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Gives the place its value for as long as it lives, and then the old one back.
+template <class Value>
+class Lending {
+public:
+    Lending(Value& place, Value value) : place_(place), old_(std::exchange(place, std::move(value))) {}
+    ~Lending() { place_ = std::move(old_); }
+    Lending(const Lending&) = delete;
+    Lending& operator=(const Lending&) = delete;
+
+private:
+    Value& place_;
+    Value old_;
+};
+
+/// What the played file's options say of its start; the others are the run's.
+struct Outlook {
+    std::optional<int> stage;
+    std::uint32_t seed = 1;
+};
+
+Outlook outlookOf(std::string_view script) {
+    Outlook outlook;
+    const std::vector<std::string> words = optionsOf(script);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const bool valued = i + 1 < words.size();
+        const Command option{.words = {words[i], valued ? words[i + 1] : ""}};
+        if (words[i] == "--stage" && valued) outlook.stage = option.count(1);
+        if (words[i] == "--seed" && valued) outlook.seed = std::uint32_t(option.count(1));
+    }
+    return outlook;
+}
+
 }  // namespace
 
+std::string readScript(const std::filesystem::path& file) {
+    QFile reader(QString::fromStdString(file.string()));
+    if (!(file == "-" ? reader.open(stdin, QFile::ReadOnly) : reader.open(QFile::ReadOnly))) {
+        throw std::runtime_error("cannot read " + file.string());
+    }
+    return reader.readAll().toStdString();
+}
+
+std::vector<std::string> optionsOf(std::string_view script) {
+    const QString mark = "# options:";
+    for (const QString& line : QString::fromUtf8(script.data(), qsizetype(script.size())).split(u'\n')) {
+        if (!line.startsWith(mark)) continue;
+        std::vector<std::string> words;
+        for (const QString& word : QProcess::splitCommand(line.sliced(mark.size())))
+            words.push_back(word.toStdString());
+        return words;
+    }
+    return {};
+}
+
+ScriptRunner::ScriptRunner(Player& player)
+    : player_(player), game_(player.game()), sheet_(player.game()), outset_(Outset::of(game_)) {}
+
 void ScriptRunner::run(std::string_view script, const std::string& name) {
+    const Lending folder(folder_, std::filesystem::path(name).parent_path());
     for (const Command& command : Command::parse(script)) {
         try {
             if (command.name() != "sheet") sheet_.setCaption(command.text());
             perform(command);
         } catch (const std::exception& error) {
-            throw std::runtime_error(name + ":" + std::to_string(command.line) + ": " + command.text() + ": " +
-                                     error.what() + " (frame " + std::to_string(game_.frameCount()) + ")");
+            // What failed in a played file has named its frame already.
+            const bool named = dynamic_cast<const Failure*>(&error);
+            const std::string frame = named ? "" : " (frame " + std::to_string(game_.frameCount()) + ")";
+            throw Failure(name + ":" + std::to_string(command.line) + ": " + command.text() + ": " + error.what() +
+                          frame);
         }
     }
 }
@@ -51,6 +119,7 @@ void ScriptRunner::perform(const Command& c) {
         {"resume", {"SECONDS", [&] { game_.resume(c.count(1)); }}},
         {"restart", {"", [&] { game_.restart(); }}},
         {"stage", {"N", [&] { game_.enterStage(c.count(1)); }}},
+        {"play", {"FILE", [&] { play(c.words[1]); }}},
         {"monkey", {"FRAMES [stay]", [&] { monkey(c); }}},
         {"expect", {"EXPECTATION...", [&] { expect(c.from(1)); }}},
         {"until", {"EXPECTATION...", [&] { until(c.from(1)); }}},
@@ -72,12 +141,38 @@ void ScriptRunner::perform(const Command& c) {
 }
 
 void ScriptRunner::expect(const Command& expectation) {
-    if (const Verdict verdict = judge(game_, expectation); !verdict.holds) throw std::runtime_error(verdict.found);
+    if (const Verdict verdict = judge(game_, expectation, outset_); !verdict.holds) {
+        throw std::runtime_error(verdict.found);
+    }
 }
 
 void ScriptRunner::until(const Command& expectation) {
-    game_.waitFor([&] { return judge(game_, expectation).holds; });
+    game_.waitFor([&] { return judge(game_, expectation, outset_).holds; });
     expect(expectation);
+}
+
+void ScriptRunner::play(const std::string& file) {
+    const std::filesystem::path path = (folder_ / file).lexically_normal();
+    const std::string script = readScript(path);
+    const Outlook outlook = outlookOf(script);
+    // The file begins as if it ran on its own: its sounds and seals are counted from here, and its chances are its own.
+    game_.host().audio.played.clear();
+    const Lending outset(outset_, Outset::of(game_));
+    if (outlook.stage) awaitStage(*outlook.stage);
+    game_.reseed(outlook.seed);
+    run(script, path.string());
+}
+
+void ScriptRunner::awaitStage(int stageNo) {
+    const SceneController& controller = game_.services().sceneController;
+    const auto playing = [&] { return controller.getStartClass() == SceneId::GameScene; };
+    if (playing()) throw std::runtime_error("it begins with the start of a stage, and a play is under way");
+    const auto started = [&] {
+        const GameScene* play = player_.sight().playScreen();
+        return playing() && play && play->stageNo() == stageNo;
+    };
+    game_.waitUntil(started, "stage " + std::to_string(stageNo) + " to start");
+    game_.frames();
 }
 
 void ScriptRunner::monkey(const Command& command) {
