@@ -11,6 +11,7 @@
 #include "platform/qt_convert.h"
 #include "replay/headless_game.h"
 #include "replay/player.h"
+#include "support/test_game.h"
 #include "support/test_host.h"
 
 namespace trm {
@@ -201,6 +202,77 @@ TEST_F(InstalledGame, TheRealWindowIsClickedResizedAndPutAway) {
 
     game.waitForReadyRead(0);
     EXPECT_EQ(game.state(), QProcess::Running);
+    EXPECT_EQ(game.readAll().toStdString(), "");
+}
+
+/// The loudest sample of a wave file of 16-bit samples, which may have been cut off anywhere.
+int loudestSample(const std::filesystem::path& file) {
+    QFile wave(text(file));
+    if (!wave.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray bytes = wave.readAll();
+    const qsizetype data = bytes.indexOf("data");
+    if (!bytes.startsWith("RIFF") || data < 0) return -1;
+    int loudest = 0;
+    for (qsizetype at = data + 8; at + 1 < bytes.size(); at += 2) {
+        const auto sample = std::int16_t(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8);
+        loudest = std::max(loudest, std::abs(int(sample)));
+    }
+    return loudest;
+}
+
+TEST_F(InstalledGame, TheFirstLaunchIsSeenAndHeardInTheRealWindow) {
+    // A rehearsal on a save of its own tells what the window should show at each step, and where to click.
+    struct Step {
+        QImage picture;
+        /// Then, in design units.
+        Point click;
+    };
+    std::vector<Step> steps;
+    {
+        TestGame rehearsal({.data = path() / "rehearsal", .screen = {320, 560}});
+        const auto note = [&](const char* commands, const std::string& target) {
+            rehearsal.run(commands);
+            const auto click = rehearsal.sight().pointOn(rehearsal.sight().get(target));
+            ASSERT_TRUE(click) << target << " cannot be clicked";
+            steps.push_back({imageOf(rehearsal.host().screen()).copy(), *click});
+        };
+        note("until scene TitleScene; wait 48", "start_btn");
+        note("tap start_btn; until scene GameScene; until visible howToPlay1; wait 60", "howToPlay1");
+        note("tap howToPlay1; wait 30", "right_btn");
+        note("tap right_btn; wait 60", "door_tap");
+        note("tap door_tap; wait 60", "hr_kakure_tap");
+        note("tap hr_kakure_tap; until visible hr_walk_mc; until screen 0; wait 40", "chalk_tap");
+    }
+    ASSERT_FALSE(HasFatalFailure());
+
+    write("alsoft.conf", "[general]\nsample-type = int16\n[wave]\nfile = " + (path() / "heard.wav").string() + "\n");
+    const Display display;
+    Process game(program, {"--size", "320x560", "--data", text(path() / "save")},
+                 {display.variable, "ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + text(path() / "alsoft.conf")});
+    ASSERT_EQ(display.xdotool("search --sync --onlyvisible --class terumika windowmove 0 0"), "[0]")
+        << game.readAll().toStdString();
+    const QRect window(0, 0, 320, 560);
+    ASSERT_TRUE(eventually([&] { return display.shows(steps[0].picture, window); })) << game.readAll().toStdString();
+
+    // The window may look ready a little before it takes clicks. One that changed nothing is given again.
+    for (std::size_t step = 1; step < steps.size(); ++step) {
+        const QPoint click = (toQt(steps[step - 1].click) * window.width() / 640).toPoint();
+        const auto clickOnce = [&] {
+            display.xdotool(QString("mousemove %1 %2 click 1").arg(click.x()).arg(click.y()));
+            return QDeadlineTimer(4000);
+        };
+        QThread::msleep(1000);
+        QDeadlineTimer again = clickOnce();
+        const auto arrived = [&] {
+            if (display.shows(steps[step].picture, window)) return true;
+            if (again.hasExpired() && display.shows(steps[step - 1].picture, window)) again = clickOnce();
+            return false;
+        };
+        ASSERT_TRUE(eventually(arrived)) << "step " << step << ": " << game.readAll().toStdString();
+    }
+
+    EXPECT_GT(loudestSample(path() / "heard.wav"), 1000) << "the title's music and the taps are not heard";
+    game.waitForReadyRead(0);
     EXPECT_EQ(game.readAll().toStdString(), "");
 }
 
