@@ -127,6 +127,21 @@ public:
         return alike > wanted.sizeInBytes() * 0.8;
     }
 
+    /// Clicks there until that part of the screen turns from `before` into `after`. The window may look ready a little
+    /// before it takes clicks, so a click that changed nothing is given again.
+    bool clickUntil(QPoint click, const QImage& before, const QImage& after, const QRect& place) const {
+        const auto clickOnce = [&] {
+            xdotool(QString("mousemove %1 %2 click 1").arg(click.x()).arg(click.y()));
+            return QDeadlineTimer(4000);
+        };
+        QDeadlineTimer again = clickOnce();
+        return eventually([&] {
+            if (shows(after, place)) return true;
+            if (again.hasExpired() && shows(before, place)) again = clickOnce();
+            return false;
+        });
+    }
+
     QString variable;
 
 private:
@@ -190,8 +205,7 @@ TEST_F(InstalledGame, TheRealWindowIsClickedResizedAndPutAway) {
     display.xdotool(window + "windowsize 600 420");
     ASSERT_TRUE(eventually([&] { return display.shows(title, fitted); }));
     const QPoint click = fitted.topLeft() + (toQt(start) * fitted.width() / 640).toPoint();
-    display.xdotool(QString("mousemove %1 %2 click 1").arg(click.x()).arg(click.y()));
-    ASSERT_TRUE(eventually([&] { return display.shows(stageSelect, fitted); })) << game.readAll().toStdString();
+    ASSERT_TRUE(display.clickUntil(click, title, stageSelect, fitted)) << game.readAll().toStdString();
 
     display.xdotool(window + "windowunmap");
     EXPECT_TRUE(eventually([&] {
@@ -254,21 +268,11 @@ TEST_F(InstalledGame, TheFirstLaunchIsSeenAndHeardInTheRealWindow) {
     const QRect window(0, 0, 320, 560);
     ASSERT_TRUE(eventually([&] { return display.shows(steps[0].picture, window); })) << game.readAll().toStdString();
 
-    // The window may look ready a little before it takes clicks. One that changed nothing is given again.
     for (std::size_t step = 1; step < steps.size(); ++step) {
         const QPoint click = (toQt(steps[step - 1].click) * window.width() / 640).toPoint();
-        const auto clickOnce = [&] {
-            display.xdotool(QString("mousemove %1 %2 click 1").arg(click.x()).arg(click.y()));
-            return QDeadlineTimer(4000);
-        };
         QThread::msleep(1000);
-        QDeadlineTimer again = clickOnce();
-        const auto arrived = [&] {
-            if (display.shows(steps[step].picture, window)) return true;
-            if (again.hasExpired() && display.shows(steps[step - 1].picture, window)) again = clickOnce();
-            return false;
-        };
-        ASSERT_TRUE(eventually(arrived)) << "step " << step << ": " << game.readAll().toStdString();
+        ASSERT_TRUE(display.clickUntil(click, steps[step - 1].picture, steps[step].picture, window))
+            << "step " << step << ": " << game.readAll().toStdString();
     }
 
     EXPECT_GT(loudestSample(path() / "heard.wav"), 1000) << "the title's music and the taps are not heard";
