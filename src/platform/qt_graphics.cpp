@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QThreadPool>
+#include <chrono>
 #include <future>
 
 #include "platform/qt_convert.h"
@@ -18,6 +19,10 @@ constexpr double kMaxRasterPixels = 10e6;
 
 /// Once a frame has rasterised so many pixels, what can be stretched instead is made sharp in a later one.
 constexpr double kBusyFramePixels = 100e3;
+
+/// A drawing that has taken longer leaves nothing to a preparing canvas. Real time, not the game's: it decides only
+/// which rasters exist early, and never what happens.
+constexpr std::chrono::milliseconds kLightDrawing{5};
 
 Matrix linearPart(const Matrix& matrix) {
     return {matrix.a, matrix.b, matrix.c, matrix.d, 0, 0};
@@ -68,11 +73,27 @@ QRegion stripsOf(const QPolygonF& outline, const QRect& limit) {
 
 class QtCanvas final : public Canvas {
 public:
-    QtCanvas(Picture& picture, RasterCache* rasters, Scratch& scratch)
-        : image_(imageOn(picture)), painter_(&image_), rasters_(rasters), scratch_(scratch) {}
+    /// Adds the pixels of the rasters that it makes to `made`.
+    QtCanvas(Picture& picture, RasterCache* rasters, Scratch& scratch, double& made)
+        : image_(imageOn(picture)), painter_(&image_), rasters_(rasters), scratch_(scratch), made_(made) {}
+
+    /// Shows nothing, and only makes rasters, up to about `pixels` of them.
+    QtCanvas(Size size, RasterCache& rasters, Scratch& scratch, double& made, double pixels)
+        : image_(1, 1, QImage::Format_ARGB32_Premultiplied),
+          painter_(&image_),
+          rasters_(&rasters),
+          scratch_(scratch),
+          made_(made),
+          area_(0, 0, size.width, size.height),
+          preparing_(pixels),
+          clips_{area_} {}
+
+    bool exhausted() const override { return preparing_ && *preparing_ <= 0; }
 
     void draw(const Figure& figure, const Paint& paint) override {
         const Rect covered = paint.matrix.map(figure.bounds());
+        // What is out of sight now, a closed pop-up or another screen of the scene, is what is to be made ready.
+        if (preparing_) return makeReady(figure, paint, covered);
         if (covered.empty() || !toQt(covered).intersects(visible())) return;
         if (!rasters_) return drawVectors(figure, paint);
 
@@ -88,11 +109,13 @@ public:
         }
         if (huge) return drawPartInSight(figure, key, paint);
         rasterised_ += covered.width * covered.height;
+        made_ += covered.width * covered.height;
         rasters_->setLatest(figure.key(), key);
-        blit(rasters_->keep(key, Raster::of(figure, linearPart(paint.matrix), scratch_)), paint);
+        blit(rasters_->make(key, figure, linearPart(paint.matrix), scratch_), paint);
     }
 
     void draw(const Picture& picture, const Paint& paint) override {
+        if (preparing_) return;
         Matrix matrix = paint.matrix * picture.unitsToPixels().inverted().value_or(Matrix{});
         const Rect covered = matrix.map(Rect{0, 0, 1.0 * picture.size().width, 1.0 * picture.size().height});
         if (covered.empty() || !toQt(covered).intersects(visible())) return;
@@ -110,6 +133,7 @@ public:
     }
 
     void fill(const Rect& rect, Color color, const Paint& paint) override {
+        if (preparing_) return;
         const QColor mapped = toQt(paint.color.map(color));
         if (upright(paint.matrix)) {
             for (const QRect& strip : clips_.back() & pixelsOf(rect, paint.matrix)) {
@@ -145,7 +169,8 @@ private:
     QRect visible() const { return clips_.back().boundingRect(); }
 
     QRect pixelsOf(const Rect& rect, const Matrix& matrix) const {
-        const Rect area = matrix.map(rect).intersected({0, 0, 1.0 * image_.width(), 1.0 * image_.height()});
+        const Rect area =
+            matrix.map(rect).intersected({1.0 * area_.x(), 1.0 * area_.y(), 1.0 * area_.width(), 1.0 * area_.height()});
         return {QPoint(qRound(area.x), qRound(area.y)), QPoint(qRound(area.right()) - 1, qRound(area.bottom()) - 1)};
     }
 
@@ -193,6 +218,15 @@ private:
         blit(*part, paint);
     }
 
+    void makeReady(const Figure& figure, const Paint& paint, const Rect& covered) {
+        const std::uint64_t key = rasterKey(figure, paint.matrix);
+        if (exhausted() || covered.empty() || covered.width * covered.height > kMaxRasterPixels) return;
+        if (rasters_->find(key)) return;
+        *preparing_ -= rasters_->prepare(key, figure, linearPart(paint.matrix), scratch_, *preparing_);
+        // The rest of a figure comes first in the next share.
+        if (!rasters_->find(key)) *preparing_ = 0;
+    }
+
     void drawVectors(const Figure& figure, const Paint& paint) {
         if (paint.color == ColorTransform{}) {
             prepare(toQt(paint.matrix), 1);
@@ -206,9 +240,14 @@ private:
     QPainter painter_;
     RasterCache* rasters_;
     Scratch& scratch_;
+    double& made_;
     double rasterised_ = 0;
+    /// All that it draws on, in pixels.
+    QRect area_{image_.rect()};
+    /// Of a canvas that only makes rasters: how many pixels it may still make.
+    std::optional<double> preparing_;
     /// The pixels that each clip in force leaves. A slanted or rounded one is a stack of thin strips.
-    std::vector<QRegion> clips_{image_.rect()};
+    std::vector<QRegion> clips_{area_};
 };
 
 }  // namespace
@@ -240,7 +279,16 @@ bool QtGraphics::hits(const Figure& figure, Point point) {
 }
 
 std::unique_ptr<Canvas> QtGraphics::canvasOn(Picture& picture, bool passing) {
-    return std::make_unique<QtCanvas>(picture, cached_ && !passing ? rasters_.get() : nullptr, *scratch_);
+    return std::make_unique<QtCanvas>(picture, cached_ && !passing ? rasters_.get() : nullptr, *scratch_, made_);
+}
+
+// What was made in the frame anyway counts against the share, and a frame that is dear already gets none.
+std::unique_ptr<Canvas> QtGraphics::preparingCanvas(Size size, double pixels) {
+    if (!cached_) return nullptr;
+    const bool light = Stopwatch::now() - drawingBegan_ < kLightDrawing;
+    const double share = light ? pixels - made_ : 0;
+    made_ = 0;
+    return std::make_unique<QtCanvas>(size, *rasters_, *scratch_, made_, share);
 }
 
 // Qt 6.4 deals every translucent shape out to its thread pool in strips of 64 lines. For shapes of our size the handing
@@ -248,6 +296,7 @@ std::unique_ptr<Canvas> QtGraphics::canvasOn(Picture& picture, bool passing) {
 void QtGraphics::runDrawing(const std::function<void()>& job) {
     QThreadPool& pool = *QThreadPool::globalInstance();
     if (pool.contains(QThread::currentThread())) return job();
+    drawingBegan_ = Stopwatch::now();
     // Always the same thread, since each has fonts of its own.
     pool.setMaxThreadCount(1);
     pool.setExpiryTimeout(-1);

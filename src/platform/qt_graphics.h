@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -21,12 +22,18 @@ public:
     TextExtent measure(const TextBlock& text) override;
     bool hits(const Figure& figure, Point point) override;
     std::unique_ptr<Canvas> canvasOn(Picture& picture, bool passing) override;
+    std::unique_ptr<Canvas> preparingCanvas(Size size, double pixels) override;
     void runDrawing(const std::function<void()>& job) override;
     std::vector<std::uint8_t> encodePng(const Picture& picture) override;
 
 private:
+    using Stopwatch = std::chrono::steady_clock;
+
     bool cached_;
     std::unique_ptr<RasterCache> rasters_;
+    /// The pixels of the rasters made since the last preparing canvas, and when the last drawing began.
+    double made_ = 0;
+    Stopwatch::time_point drawingBegan_;
     std::unique_ptr<Scratch> scratch_;
 };
 

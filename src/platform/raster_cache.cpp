@@ -15,6 +15,8 @@ constexpr int kLargePixels = 200'000;
 constexpr int kScratchPixels = 2 << 20;
 /// Keys are noted without end as things move, so the notes are thrown away when there are this many.
 constexpr std::size_t kMaxNotes = 1 << 15;
+/// Rasters begun by prepare() and left off; usually one is under way at a time.
+constexpr std::size_t kMaxUnfinished = 16;
 
 }  // namespace
 
@@ -27,20 +29,42 @@ QImage Scratch::blank(QSize size) {
     return {reinterpret_cast<uchar*>(pixels_.data()), size.width(), size.height(), QImage::Format_ARGB32_Premultiplied};
 }
 
-Raster Raster::of(const Figure& figure, const Matrix& linear, Scratch& scratch, const QRect& limit) {
-    QRect area = toQt(linear.map(figure.bounds()).grown(1)).toAlignedRect();
-    if (limit.isValid()) area &= limit;
-    Raster raster{{}, area.topLeft(), linear};
-    if (area.isEmpty()) return raster;
+namespace {
+
+QRect areaOf(const Figure& figure, const Matrix& linear) {
+    return toQt(linear.map(figure.bounds()).grown(1)).toAlignedRect();
+}
+
+/// Draws the rows of `area` from `top` on, up to `end`, below those that the raster has.
+void drawRows(Raster& raster, const Figure& figure, const QRect& area, int end, Scratch& scratch) {
     const int bandHeight = std::max(1, kScratchPixels / area.width());
-    for (int top = area.top(); top <= area.bottom(); top += bandHeight) {
-        QImage band = scratch.blank({area.width(), std::min(bandHeight, area.bottom() + 1 - top)});
+    for (int top = area.top() + raster.image.size().height(); top < end; top += bandHeight) {
+        QImage band = scratch.blank({area.width(), std::min(bandHeight, end - top)});
         QPainter painter(&band);
-        painter.setTransform(toQt(Matrix::translation({-1.0 * area.x(), -1.0 * top}) * linear));
+        painter.setTransform(toQt(Matrix::translation({-1.0 * area.x(), -1.0 * top}) * raster.linear));
         paintFigure(painter, figure);
         raster.image.append(band);
     }
+}
+
+}  // namespace
+
+Raster Raster::of(const Figure& figure, const Matrix& linear, Scratch& scratch, const QRect& limit) {
+    QRect area = areaOf(figure, linear);
+    if (limit.isValid()) area &= limit;
+    Raster raster{{}, area.topLeft(), linear};
+    if (!area.isEmpty()) drawRows(raster, figure, area, area.bottom() + 1, scratch);
     return raster;
+}
+
+RasterWork::RasterWork(const Figure& figure, const Matrix& linear)
+    : area_(areaOf(figure, linear)), raster_{{}, area_.topLeft(), linear} {}
+
+double RasterWork::advance(const Figure& figure, Scratch& scratch, double pixels) {
+    if (done()) return 0;
+    const int rows = std::clamp(int(pixels / area_.width()), 1, area_.height() - raster_.image.size().height());
+    drawRows(raster_, figure, area_, area_.top() + raster_.image.size().height() + rows, scratch);
+    return double(rows) * area_.width();
 }
 
 const Raster* RasterCache::find(std::uint64_t key) {
@@ -78,6 +102,29 @@ void RasterCache::setLatest(std::uint64_t figureKey, std::uint64_t key) {
         std::erase_if(latest_, [this](const auto& note) { return !index_.contains(note.second); });
     }
     latest_[figureKey] = key;
+}
+
+const Raster& RasterCache::make(std::uint64_t key, const Figure& figure, const Matrix& linear, Scratch& scratch) {
+    const auto begun = unfinished_.find(key);
+    if (begun == unfinished_.end()) return keep(key, Raster::of(figure, linear, scratch));
+    begun->second.advance(figure, scratch, begun->second.pixelsLeft());
+    Raster raster = begun->second.take();
+    unfinished_.erase(begun);
+    return keep(key, std::move(raster));
+}
+
+double RasterCache::prepare(std::uint64_t key, const Figure& figure, const Matrix& linear, Scratch& scratch,
+                            double pixels) {
+    // What was left off long ago is forgotten.
+    if (unfinished_.size() >= kMaxUnfinished && !unfinished_.contains(key)) unfinished_.clear();
+    RasterWork& work = unfinished_.try_emplace(key, figure, linear).first->second;
+    const double drawn = work.advance(figure, scratch, pixels);
+    if (work.done()) {
+        keep(key, work.take());
+        unfinished_.erase(key);
+        setLatest(figure.key(), key);
+    }
+    return drawn;
 }
 
 bool RasterCache::askedBefore(std::uint64_t key) {

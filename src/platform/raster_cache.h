@@ -31,6 +31,22 @@ struct Raster {
     static Raster of(const Figure& figure, const Matrix& linear, Scratch& scratch, const QRect& limit = {});
 };
 
+/// A raster that is made a band at a time, so that a large one can be spread over several frames.
+class RasterWork {
+public:
+    RasterWork(const Figure& figure, const Matrix& linear);
+
+    /// Draws about `pixels` more, and at least one row. Returns how many it drew.
+    double advance(const Figure& figure, Scratch& scratch, double pixels);
+    bool done() const { return area_.isEmpty() || raster_.image.size().height() >= area_.height(); }
+    double pixelsLeft() const { return double(area_.width()) * (area_.height() - raster_.image.size().height()); }
+    Raster take() { return std::move(raster_); }
+
+private:
+    QRect area_;
+    Raster raster_;
+};
+
 /// Keeps rasters within a budget of memory, dropping those that were used longest ago.
 class RasterCache {
 public:
@@ -44,6 +60,11 @@ public:
 
     /// False the first time that it is asked about a key. What is asked for only once is not worth a raster.
     bool askedBefore(std::uint64_t key);
+
+    /// Makes the raster of `key` and keeps it, finishing what prepare() began of it.
+    const Raster& make(std::uint64_t key, const Figure& figure, const Matrix& linear, Scratch& scratch);
+    /// Makes about `pixels` more of the raster of `key`, and keeps it once it is whole. Returns how many it drew.
+    double prepare(std::uint64_t key, const Figure& figure, const Matrix& linear, Scratch& scratch, double pixels);
 
 private:
     using Entries = std::list<std::pair<std::uint64_t, Raster>>;
@@ -62,6 +83,8 @@ private:
     std::unordered_map<std::uint64_t, Entries::iterator> index_;
     std::unordered_map<std::uint64_t, std::uint64_t> latest_;
     std::unordered_set<std::uint64_t> asked_;
+    /// Rasters that prepare() has begun.
+    std::unordered_map<std::uint64_t, RasterWork> unfinished_;
 };
 
 }  // namespace trm

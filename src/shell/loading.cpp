@@ -31,13 +31,17 @@ void Loading::hold() {
 }
 
 void Loading::holdOver(const Container& scene) {
-    runtime().root().add(rehearsal_.emplace(scene));
+    runtime().root().add(rehearsal_.emplace(runtime(), scene));
     runtime().root().setScreenFiller(&*rehearsal_);
     hold();
 }
 
 void Loading::open() {
-    rehearsal_.reset();
+    if (rehearsal_) {
+        // The scene shows again, and the rest of what it holds is made ready while it plays.
+        runtime().root().setScreenFiller(nullptr);
+        rehearsal_->goOffScreen();
+    }
     gotoAndPlay(FRAME_HELD);
 }
 

@@ -168,6 +168,29 @@ TEST(Drawing, AFigureTooLargeForOnePassOrForAWholeRasterHasNoSeamsAndMoves) {
     }
 }
 
+TEST(Drawing, AFigureMadeReadyOffTheScreenABandAtATimeLooksAsIfDrawnAtOnce) {
+    const std::string yaml = "top: {draw: target, at: [320, 560], scale: 1.3, rotate: 10}";
+    const std::string svg = R"(<g id="target"><circle r="300" fill="#f00"/><circle r="190" fill="#fff" stroke="#00f"/>
+        <path d="M-300-30L300 40v30L-300 0z" fill="#0a0"/></g>)";
+    TestHost ready(yaml, svg);
+    TestHost atOnce(yaml, svg);
+    const Clip& top = ready.runtime.root().emplace<Clip>(ready.runtime, "t/top");
+    atOnce.runtime.root().emplace<Clip>(atOnce.runtime, "t/top");
+
+    // Each share is a small part of the figure, and the next one goes on where it left off.
+    int shares = 0;
+    for (bool more = true; more; ++shares) {
+        ASSERT_LT(shares, 100);
+        ready.graphics.runDrawing([&] {
+            const auto canvas = ready.graphics.preparingCanvas(ready.runtime.screen(), 20e3);
+            top.drawInto(*canvas, {ready.runtime.designToScreen() * top.globalMatrix(), {}});
+            more = canvas->exhausted();
+        });
+    }
+    EXPECT_GT(shares, 10);
+    EXPECT_EQ(atOnce.screen().pixels(), ready.screen().pixels());
+}
+
 TEST(Drawing, RastersLookLikeTheVectorsThroughATurnAZoomAndAMirror) {
     const TempFolder content;
     content.write("t/art.svg", R"(<svg><g id="flag"><path d="M0 0h120v40H30v80H0z" fill="#f00"/></g></svg>)");

@@ -25,6 +25,8 @@ public:
     virtual void fill(const Rect& rect, Color color, const Paint& paint) = 0;
     virtual void pushClip(const Rect& rect, double cornerRadius, const Matrix& matrix) = 0;
     virtual void popClip() = 0;
+    /// True once a preparing canvas has done its share.
+    virtual bool exhausted() const { return false; }
 };
 
 /// SVG elements: those to draw, and those that they refer to.
@@ -54,6 +56,9 @@ public:
     /// The picture is complete when the canvas is destroyed. A canvas that is `passing` draws things that will not be
     /// drawn like this again, so nothing is kept for it.
     virtual std::unique_ptr<Canvas> canvasOn(Picture& picture, bool passing) = 0;
+    /// A canvas of that many pixels that shows nothing. What is drawn on it is only made ready, about `pixels` of it,
+    /// for when the same is drawn on a real canvas of that size. Null when nothing is kept between drawings.
+    virtual std::unique_ptr<Canvas> preparingCanvas(Size size, double pixels) = 0;
     /// Runs a whole job of drawing, from canvasOn() to its end, wherever that is cheapest. The caller waits for it.
     virtual void runDrawing(const std::function<void()>& job) = 0;
     virtual std::vector<std::uint8_t> encodePng(const Picture& picture) = 0;
