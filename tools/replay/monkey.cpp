@@ -1,5 +1,7 @@
 #include "replay/monkey.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "play/game_scene.h"
@@ -21,6 +23,18 @@ void Monkey::play(int frames, bool stays) {
     if (frames == 1) game.runtime().pointer().down() ? player_.release() : game.frames();
 }
 
+namespace {
+
+/// Whether a touch on the node may pause the play, or leave it.
+bool leavesThePlay(const Node& node, const GameScene& play) {
+    const std::string path = node.path();
+    return node.isInside(play.node("header_mc")) ||
+           std::ranges::any_of(std::array{"menu_btn", "hint_btn", "retry_btn", "select_btn"},
+                               [&](const char* button) { return path.find(button) != std::string::npos; });
+}
+
+}  // namespace
+
 void Monkey::act() {
     if (player_.game().runtime().pointer().down()) {
         chance(0.5) ? player_.move(dragTarget()) : player_.release();
@@ -28,11 +42,18 @@ void Monkey::act() {
         player_.game().frames();
     } else {
         auto targets = sight_.touchables();
+        const GameScene* play = sight_.playScreen();
+        const Node* header = play && !sight_.popUp() ? &play->node("header_mc") : nullptr;
         // Left to itself it would spend its time in the menus that the header opens.
-        if (const GameScene* play = sight_.playScreen(); play && !sight_.popUp() && chance(0.97)) {
-            std::erase_if(targets, [&](const Node* node) { return node->isInside(play->node("header_mc")); });
+        if (header && (sparesHeader_ || chance(0.97))) {
+            std::erase_if(targets, [&](const Node* node) { return node->isInside(*header); });
         }
         const Point point = chance(0.1) ? pointIn(sight_.area()) : pointAmong(std::move(targets));
+        // A node's bounds may reach under the header, and a stage may draw a header of its own.
+        if (sparesHeader_ && play && leavesThePlay(player_.game().runtime().pointer().targetAt(point), *play)) {
+            player_.game().frames();
+            return;
+        }
         chance(0.6) ? player_.tap(point) : player_.press(point);
     }
 }

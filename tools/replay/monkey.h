@@ -13,6 +13,9 @@ public:
 
     /// Leaves the pointer up. One that `stays` is put back into the present stage whenever it has left it.
     void play(int frames, bool stays = false);
+    /// From now on it touches neither the play's header nor any button that opens the menu or the hints, retries or
+    /// leads to stage select: so it neither pauses the play nor leaves it.
+    void spareHeader() { sparesHeader_ = true; }
 
 private:
     void act();
@@ -25,6 +28,7 @@ private:
     Player& player_;
     const Sight& sight_;
     SeededRandom random_;
+    bool sparesHeader_ = false;
 };
 
 }  // namespace trm
