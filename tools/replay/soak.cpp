@@ -162,6 +162,7 @@ struct Soak::Watch {
         const PlayRecord& record = play->record();
         if (!ended && record.ended()) {
             ended = true;
+            endedSerial = serial;
             endedAt = report.frames;
             ++(record.cleared() ? report.clears : report.gameOvers)[play->stageNo()];
         }
@@ -177,6 +178,8 @@ struct Soak::Watch {
     Ref<GameScene> play;
     /// Counts the plays, so that a play can be told from the next one of the same stage.
     int serial = 0;
+    /// The last play that has ended.
+    int endedSerial = 0;
     bool ended = true;
     bool resultLate = false;
     std::int64_t endedAt = 0;
@@ -241,6 +244,11 @@ void Soak::playStage() {
     game_.enterStage(stageNo);
     Player player(game_);
     Monkey(player).play(between(200, 3000), true);
+    // Left in the middle of whatever it is doing.
+    if (between(0, 4) == 0) {
+        between(0, 1) == 0 ? restart() : beAway(between(0, 1) == 0);
+        return;
+    }
     bringToEnding(stageNo);
 }
 
@@ -305,20 +313,22 @@ void Soak::bringToEnding(int stageNo) {
     const GameScene* play = Sight(game_).playScreen();
     if (!play || play->stageNo() != stageNo || watch_->ended) return;
     const int serial = watch_->serial;
+    const auto over = [&] { return watch_->endedSerial == serial; };
+    const auto left = [&] { return watch_->serial != serial || !watch_->play; };
     const std::int64_t start = report_.frames;
     Player player(game_);
     Monkey monkey(player);
     monkey.spareHeader();
-    while (watch_->serial == serial && !watch_->ended && report_.frames - start < options_.endingPatience) {
+    while (!over() && !left() && report_.frames - start < options_.endingPatience) {
         // Some plays end only for a player who keeps still for a while.
-        between(0, 3) == 0 ? game_.frames(between(50, 600)) : monkey.play(100, true);
+        between(0, 30) == 0 ? game_.frames(between(50, 600)) : monkey.play(10, true);
     }
-    if (watch_->serial != serial) {
-        find("stage " + std::to_string(stageNo) + " was left without an ending while the header was spared");
-    } else if (!watch_->ended) {
-        find("stage " + std::to_string(stageNo) + " did not end in " + std::to_string(options_.endingPatience) +
-             " frames of play that kept to it");
-    }
+    // Killed within a few frames of the ending: what it earned is saved by then.
+    if (over() && between(0, 3) == 0) restart();
+    if (over()) return;
+    find("stage " + std::to_string(stageNo) +
+         (left() ? " was left without an ending by play that spared the header"
+                 : " did not end in " + std::to_string(options_.endingPatience) + " frames of play that kept to it"));
 }
 
 void Soak::checkProgress(const std::string& when) {
