@@ -65,6 +65,11 @@ std::int64_t peakMegabytes() {
     return usage.ru_maxrss / 1024;
 }
 
+int countOf(const std::map<int, int>& counts, int stageNo) {
+    const auto found = counts.find(stageNo);
+    return found == counts.end() ? 0 : found->second;
+}
+
 }  // namespace
 
 Progress progressOf(const States& states) {
@@ -115,11 +120,7 @@ std::string SoakReport::summary() const {
     out << "frames=" << frames << " findings=" << findings.size() << " peak_mb=" << peakMegabytes() << '\n';
     out << "plays (stage: plays/clears/game overs):";
     for (const auto& [stage, count] : plays) {
-        const auto of = [&](const std::map<int, int>& counts) {
-            const auto found = counts.find(stage);
-            return found == counts.end() ? 0 : found->second;
-        };
-        out << ' ' << stage << ':' << count << '/' << of(clears) << '/' << of(gameOvers);
+        out << ' ' << stage << ':' << count << '/' << countOf(clears, stage) << '/' << countOf(gameOvers, stage);
     }
     out << "\nleft unended=" << leftUnended << " restarts=" << restarts << " short absences=" << shortAbsences
         << " long absences=" << longAbsences << " scene changes=" << sceneChanges << " seals=" << seals << '\n';
