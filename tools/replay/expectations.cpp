@@ -1,20 +1,18 @@
 #include "replay/expectations.h"
 
 #include <QString>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <stdexcept>
 
 #include "data/element_at.h"
 #include "data/pro.h"
-#include "data/save/database.h"
-#include "data/save/value_codec.h"
 #include "data/situation_custom_pro.h"
 #include "data/states_manager.h"
 #include "framework/sound/sound_id.h"
 #include "play/game_scene.h"
 #include "replay/headless_game.h"
+#include "replay/saved_file.h"
 #include "replay/sight.h"
 #include "runtime/text_field.h"
 #include "shell/scene_controller.h"
@@ -115,12 +113,9 @@ Verdict stage(const HeadlessGame& game, const Command& command) {
 
 /// From the file itself, by a connection of its own: what the game only remembers does not count.
 SaveValue saved(const HeadlessGame& game, const std::string& key) {
-    const auto file = game.options().data / "trmDB.db";
-    if (!std::filesystem::exists(file)) return {};
-    Database save(file, Database::Mode::read);
-    auto rows = save.run("SELECT value, type FROM etc_data_gameMain WHERE key = ?", {key});
-    if (rows.empty()) return {};
-    return decodeValue({rows[0]["value"].toText(), rows[0]["type"].toText()});
+    const auto record = savedRecord(game.options().data);
+    const auto found = record.find(key);
+    return found == record.end() ? SaveValue{} : found->second;
 }
 
 template <class List>

@@ -8,13 +8,12 @@
 #include <stdexcept>
 
 #include "data/pro.h"
-#include "data/save/database.h"
-#include "data/save/value_codec.h"
 #include "data/states_manager.h"
 #include "framework/pop_up.h"
 #include "play/game_scene.h"
 #include "replay/monkey.h"
 #include "replay/player.h"
+#include "replay/saved_file.h"
 #include "shell/scene_controller.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -89,15 +88,9 @@ Progress progressOf(const States& states) {
 }
 
 Progress savedProgress(const std::filesystem::path& data) {
-    const std::filesystem::path file = data / "trmDB.db";
     Progress progress;
-    if (!std::filesystem::exists(file)) return progress;
-    Database save(file, Database::Mode::read);
-    if (save.run("SELECT name FROM sqlite_master WHERE name = 'etc_data_gameMain'").empty()) return progress;
-    for (SaveValues& row : save.run("SELECT key, value, type FROM etc_data_gameMain")) {
-        const std::string key = row["key"].toText();
-        if (std::ranges::find(kGrowing, key) == std::end(kGrowing)) continue;
-        flatten(decodeValue({row["value"].toText(), row["type"].toText()}), key, progress);
+    for (const auto& [key, value] : savedRecord(data)) {
+        if (std::ranges::find(kGrowing, key) != std::end(kGrowing)) flatten(value, key, progress);
     }
     return progress;
 }
