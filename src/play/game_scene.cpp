@@ -224,12 +224,13 @@ void GameScene::play_loop() {
     popupManager_.play_loop();
     if (holdsPause()) return;
 
+    const double stageX = situation_->x();
     scroll_.play_loop();
     situation_->play_loop();
     itemCtrl_.play_loop();
     countToResult();
     followPointer();
-    tapEffects_.play_loop();
+    tapEffects_.play_loop(situation_->x() - stageX);
     gameHeader_.stepIn();
     if (mode_ == MODE_OP) {
         howToPlay1_->play_loop();

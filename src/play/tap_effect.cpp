@@ -53,8 +53,11 @@ void TapEffects::rippleAt(Point point) {
     (*ripple)->_set();
 }
 
-void TapEffects::play_loop() {
-    for (TapEffect* ripple : pool_) ripple->play_loop();
+void TapEffects::play_loop(double scrolled) {
+    for (TapEffect* ripple : pool_) {
+        if (ripple->_isActive()) ripple->moveBy({scrolled, 0});
+        ripple->play_loop();
+    }
 }
 
 }  // namespace trm

@@ -6,7 +6,7 @@
 
 namespace trm {
 
-/// A ring that grows and fades where the stage was pressed.
+/// A ring that grows and fades where the stage was pressed. It keeps to that point of the stage while the view scrolls.
 class TapEffect final : public Clip {
 public:
     static constexpr int CNT_MAX = 24;
@@ -35,7 +35,8 @@ public:
 
     /// Takes an idle ripple, or else the oldest one that has already been seen.
     void rippleAt(Point point);
-    void play_loop();
+    /// Steps every ripple, and moves it as far as the stage moved since the last step.
+    void play_loop(double scrolled);
 
 private:
     std::array<TapEffect*, TAP_EFFECT_NUM> pool_{};

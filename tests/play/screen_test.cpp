@@ -133,6 +133,19 @@ TEST_F(Screen, RipplesAreReusedButNeverBeforeTheyWereSeen) {
     EXPECT_EQ(ripples().size(), 1U);
 }
 
+TEST_F(Screen, ARippleKeepsToThePointOfTheStageThatWasPressedWhileTheViewScrolls) {
+    displayArea.width += 640;
+    enter(2);
+    player.tap("right_btn");
+    const double pressedAt = stage().x();
+    game.host().tap({300, 500});
+    game.frames(12);
+    ASSERT_EQ(stage().x(), -640);
+    ASSERT_EQ(ripples().size(), 1U);
+    EXPECT_DOUBLE_EQ(ripples()[0]->x(), 300 - 640 - pressedAt);
+    EXPECT_EQ(ripples()[0]->y(), 500);
+}
+
 TEST_F(Screen, EachStageGetsItsOwnHeaderHintAndCamera) {
     const struct {
         int stageNo;
