@@ -87,32 +87,37 @@ private:
         {JR_STAT_WAIT, {started("jr_wait")}},
         {JR_STAT_KIZUKI, {started("jr_kizuki")}},
     });
-    /// The parts of the house he moves about in. Within one he steps over from place to place; into another he runs.
-    enum JrArea { kAtTheSofa, kAtTheWardrobe, kInTheKitchen };
-    static JrArea jrAreaOf(JrStat stat) {
+    /// Where each pose puts him. An arrival clip that has the label of the place he is leaving shows how he comes
+    /// over from there; from anywhere else he runs in from the way into that room.
+    enum JrSpot { kOnTheSofa, kInTheWardrobe, kBesideTheWardrobe, kOnTheStool, kOnTheKitchenFloor };
+    static JrSpot jrSpotOf(JrStat stat) {
         switch (stat) {
-            case JR_STAT_CLOSET:
-            case JR_STAT_THINKING_RIGHT: return kAtTheWardrobe;
+            case JR_STAT_CLOSET: return kInTheWardrobe;
+            case JR_STAT_THINKING_RIGHT: return kBesideTheWardrobe;
             case JR_STAT_CURTAIN:
-            case JR_STAT_REIZOUKO_TOP:
+            case JR_STAT_REIZOUKO_TOP: return kOnTheStool;
             case JR_STAT_REIZOUKO_BOTTOM:
-            case JR_STAT_THINKING_LEFT: return kInTheKitchen;
-            default: return kAtTheSofa;
+            case JR_STAT_THINKING_LEFT: return kOnTheKitchenFloor;
+            default: return kOnTheSofa;
         }
     }
+    static constexpr std::array kJrComings{"FRAME_FROM_SOFA", "FRAME_FROM_WARDROBE", "FRAME_FROM_BESIDE_WARDROBE",
+                                           "FRAME_FROM_STOOL", "FRAME_FROM_FLOOR"};
+    /// The clip of each pose that moves him there, in the order of JrStat.
     static constexpr std::array kJrArrivals{
-        "jr_album",           "jr_closet",        "curtain_right.jr",  "jr_reizouko_top",
-        "jr_reizouko_bottom", "jr_thinking_left", "jr_thinking_right", "jr_wait"};
+        "jr_album",         "jr_closet",         "curtain_right.jr", "jr_reizouko_top", "jr_reizouko_bottom",
+        "jr_thinking_left", "jr_thinking_right", "jr_wait",          "jr_kizuki"};
 
     void setJrStat(JrStat stat) {
-        // Set again, a pose holds where he already is.
-        const bool here = stat == jrStat;
-        const bool near = !here && jrAreaOf(stat) == jrAreaOf(jrStat);
-        for (const char* arrival : kJrArrivals) {
-            clip(arrival).setFlag("near", near);
-            clip(arrival).setFlag("here", here);
-        }
+        const JrStat from = jrStat;
         jrStat.set(stat);
+        Clip& arrival = clip(kJrArrivals[stat]);
+        if (stat == from) {
+            // Set again, a pose holds where he already is.
+            if (arrival.hasLabel("FRAME_HERE")) arrival.gotoAndStop("FRAME_HERE");
+        } else if (const char* coming = kJrComings[jrSpotOf(from)]; arrival.hasLabel(coming)) {
+            arrival.gotoAndPlay(coming);
+        }
         // He shares the album with her, or has it to himself.
         if (stat == JR_STAT_ALBUM) node(madonnaStat == MADONNA_STAT_ALBUM ? "jr_album2" : "jr_album").hide();
         checkAlbum();
