@@ -77,7 +77,7 @@ private:
         JR_STAT_KIZUKI
     };
     Actor<JrStat> jrStat = actor<JrStat>({
-        {JR_STAT_ALBUM, {started("jr_album"), shown("jr_album2")}},
+        {JR_STAT_ALBUM, {started("jr_album"), started("jr_album2")}},
         {JR_STAT_CLOSET, {started("jr_closet")}},
         {JR_STAT_CURTAIN, {started("curtain_right.jr")}},
         {JR_STAT_REIZOUKO_TOP, {started("jr_reizouko_top")}},
@@ -135,7 +135,13 @@ private:
         checkAlbum();
     }
 
-    void checkAlbum() { node("album_onSofa").setVisible(jrStat != JR_STAT_ALBUM && madonnaStat != MADONNA_STAT_ALBUM); }
+    void checkAlbum() {
+        const bool laidDown = jrStat != JR_STAT_ALBUM && madonnaStat != MADONNA_STAT_ALBUM;
+        // Whoever had it lays it down: he, once he has gone to wait for the tea, or else she, as she starts to pour.
+        if (laidDown && !node("album_onSofa").visible())
+            clip("album_onSofa").gotoAndPlay(jrStat == JR_STAT_WAIT ? "FRAME_FROM_HIM" : "FRAME_FROM_HER");
+        node("album_onSofa").setVisible(laidDown);
+    }
 
     enum Screen { kKitchen = -1, kLivingRoom = 0 };
     struct Cup {
