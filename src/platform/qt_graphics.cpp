@@ -99,9 +99,10 @@ public:
 
         const std::uint64_t key = rasterKey(figure, paint.matrix);
         if (const Raster* exact = rasters_->find(key)) return blit(*exact, paint);
+        const bool huge = covered.width * covered.height > kMaxRasterPixels;
+        if (paint.passing && !huge) return drawOnce(figure, paint);
 
         // In the middle of a turn or a zoom a figure is never seen twice alike, and an older raster will do.
-        const bool huge = covered.width * covered.height > kMaxRasterPixels;
         if (const Raster* older = rasters_->latestOf(figure.key())) {
             const double zoom = scaleOf(paint.matrix) / scaleOf(older->linear);
             const bool canWait = !rasters_->askedBefore(key) || rasterised_ > kBusyFramePixels;
@@ -225,6 +226,27 @@ private:
         *preparing_ -= rasters_->prepare(key, figure, linearPart(paint.matrix), scratch_, *preparing_);
         // The rest of a figure comes first in the next share.
         if (!rasters_->find(key)) *preparing_ = 0;
+    }
+
+    /// Without keeping a raster, on the pixel where a raster would lie.
+    void drawOnce(const Figure& figure, const Paint& paint) {
+        Matrix matrix = paint.matrix;
+        matrix.tx = wholePixel(paint.matrix).x();
+        matrix.ty = wholePixel(paint.matrix).y();
+        const Rect covered = paint.matrix.map(figure.bounds());
+        made_ += covered.width * covered.height;
+        if (paint.color == ColorTransform{}) {
+            prepare(toQt(matrix), 1);
+            return paintFigure(painter_, figure, onlyRectangle());
+        }
+        const QRect seen = visible().translated(-wholePixel(paint.matrix));
+        blit(Raster::of(figure, linearPart(paint.matrix), scratch_, seen), paint);
+    }
+
+    /// The clip in force, when it is a plain rectangle.
+    std::optional<QRect> onlyRectangle() const {
+        if (clips_.back().rectCount() != 1) return {};
+        return clips_.back().boundingRect();
     }
 
     void drawVectors(const Figure& figure, const Paint& paint) {

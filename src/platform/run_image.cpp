@@ -1,45 +1,20 @@
 #include "platform/run_image.h"
 
+#include "platform/pixels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <span>
 
-// Half of a frame is spent in this file's loops, so where wider vector instructions may exist, both forms are built.
-#if defined(__x86_64__) && defined(__GLIBC__)
-#define TRM_WIDEST_VECTORS __attribute__((target_clones("avx2", "default"), flatten))
-#else
-#define TRM_WIDEST_VECTORS
-#endif
-
 namespace trm {
 namespace {
 
+using pixels::blendRun;
+using pixels::over;
+using pixels::scaled;
+
 /// A shorter stretch of one colour is cheaper as pixels.
 constexpr int kShortestRun = 8;
-
-/// Multiplies all four channels by `share` / 255.
-QRgb scaled(QRgb pixel, std::uint32_t share) {
-    const auto pair = [share](std::uint32_t channels) {
-        const std::uint32_t product = (channels & 0xff00ff) * share + 0x800080;
-        return (product + (product >> 8 & 0xff00ff)) >> 8 & 0xff00ff;
-    };
-    return pair(pixel) | pair(pixel >> 8) << 8;
-}
-
-QRgb over(QRgb top, QRgb below) {
-    return top + scaled(below, 255 - (top >> 24));
-}
-
-void blendRun(QRgb* target, int length, QRgb color) {
-    if (qAlpha(color) == 255) return void(std::fill_n(target, length, color));
-    // Byte by byte, in 16 bits, which every processor multiplies many at a time.
-    const auto rest = std::uint16_t(255 - qAlpha(color));
-    for (auto& byte : std::span(reinterpret_cast<std::uint8_t*>(target), std::size_t(length) * sizeof(QRgb))) {
-        const auto product = std::uint16_t(byte * rest + 128);
-        byte = std::uint8_t(std::uint16_t(product + (product >> 8)) >> 8);
-    }
-    for (int i = 0; i < length; ++i) target[i] += color;
-}
 
 /// A colour transform without its alpha, for premultiplied pixels.
 class Recolor {

@@ -147,6 +147,40 @@ TEST_F(Rig, TheBodyTakesTouchesAndItsShadowAndMarksDoNot) {
     EXPECT_FALSE(hits({374, 302}));
 }
 
+/// Counts the figures that it is asked to draw, and those of them that are passing.
+class CountingCanvas final : public Canvas {
+public:
+    void draw(const Figure&, const Paint& paint) override {
+        ++figures;
+        passing += paint.passing;
+    }
+    void draw(const Picture&, const Paint&) override {}
+    void fill(const Rect&, Color, const Paint&) override {}
+    void pushClip(const Rect&, double, const Matrix&) override {}
+    void popClip() override {}
+
+    int figures = 0;
+    int passing = 0;
+};
+
+// A part whose shape changes twice running is in motion, and nothing is kept of it; one at rest is kept.
+TEST_F(Rig, OnlyThePartsInMotionArePassing) {
+    const Clip& clip = build("  {person: hero, at: [300, 600], stance: walk, keys: {1-30: {x: 400}, 31-60: {x: 400}}}");
+    const auto next = [&] {
+        host_.frames();
+        CountingCanvas canvas;
+        clip.paint(canvas, {});
+        return canvas;
+    };
+    for (int frame = 0; frame < 5; ++frame) next();
+    const CountingCanvas walking = next();
+    EXPECT_GE(walking.passing, 4);  // the legs and the arms at least
+    EXPECT_LT(walking.passing, walking.figures);
+
+    for (int frame = 0; frame < 40; ++frame) next();
+    EXPECT_EQ(next().passing, 0);
+}
+
 TEST_F(Rig, AMuscledArmSwellsAtTheBicepsAndNarrowsAtTheElbow) {
     // Bare arms held out level to the right; the lit skin, in the green of `kShoe`, shows how thick each is.
     build(R"(

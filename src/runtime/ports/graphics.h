@@ -13,6 +13,8 @@ namespace trm {
 struct Paint {
     Matrix matrix;
     ColorTransform color;
+    /// Drawn like this only for a moment, as a limb in motion is: nothing is worth keeping of it.
+    bool passing = false;
 };
 
 class Canvas {

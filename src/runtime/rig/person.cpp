@@ -57,8 +57,23 @@ const Parts& Person::parts() const {
         parts_ = assemble(time, held);
         partsTime_ = time;
         partsHeld_ = held;
+        notePartsInMotion();
     }
     return parts_;
+}
+
+// A part whose shape changed twice running is in motion, and will most likely change again. One that changed once may
+// have come to rest.
+void Person::notePartsInMotion() const {
+    std::vector<bool> changed(parts_.size());
+    moving_.assign(parts_.size(), false);
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        changed[i] = i >= partKeys_.size() || partKeys_[i] != parts_[i].figure.key();
+        moving_[i] = changed[i] && i < changed_.size() && changed_[i];
+    }
+    partKeys_.resize(parts_.size());
+    for (std::size_t i = 0; i < parts_.size(); ++i) partKeys_[i] = parts_[i].figure.key();
+    changed_ = std::move(changed);
 }
 
 std::array<const Held*, 3> Person::heldAt(double frame) const {
@@ -139,15 +154,19 @@ void Person::paintParts(Canvas& canvas, const Paint& paint) const {
     // Half transparent, the body is drawn as one figure, or its parts would show through each other.
     const bool ghostly = paint.color.alphaMultiplier < 1;
     Figure body;
-    for (const Part& part : parts()) {
+    bool bodyMoves = false;
+    const Parts& all = parts();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Part& part = all[i];
         if (ghostly && part.layer != Part::Layer::mark) {
             body.append(part.figure, part.matrix);
+            bodyMoves = bodyMoves || moving_[i];
         } else {
-            canvas.draw(part.figure,
-                        {origin * part.matrix, paint.color * ColorTransform{.alphaMultiplier = part.alpha}});
+            canvas.draw(part.figure, {origin * part.matrix, paint.color * ColorTransform{.alphaMultiplier = part.alpha},
+                                      moving_[i]});
         }
     }
-    if (ghostly) canvas.draw(body, {origin, paint.color});
+    if (ghostly) canvas.draw(body, {origin, paint.color, bodyMoves});
 }
 
 Rect Person::contentBounds(const Matrix& matrix) const {

@@ -24,10 +24,15 @@ private:
     void paintSprite(Canvas& canvas, const Paint& paint) const;
     std::array<const Held*, 3> heldAt(double frame) const;
     Parts assemble(const PersonTime& time, const std::array<const Held*, 3>& held) const;
+    void notePartsInMotion() const;
 
     std::shared_ptr<const Role> role_;
     const Clip& holder_;
     mutable Parts parts_;
+    /// Of each part: its figure's key, and whether that changed from the assembly before, and before that.
+    mutable std::vector<std::uint64_t> partKeys_;
+    mutable std::vector<bool> changed_;
+    mutable std::vector<bool> moving_;
     mutable PersonTime partsTime_;
     mutable std::array<const Held*, 3> partsHeld_{};
 };

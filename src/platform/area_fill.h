@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QPolygonF>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace trm {
+
+/// Fills polygons with one colour, each pixel by how much of its area they cover, as exact as the antialiasing of the
+/// painter and several times cheaper for the outlines of a figure. Its buffers are kept from one fill to the next.
+class AreaFill {
+public:
+    enum class Rule { nonZero, evenOdd };
+
+    /// Adds a closed polygon, in the target's pixels. Only what lies inside `clip` will be filled.
+    void add(const QPolygonF& polygon);
+    /// Lays the polygons added since the last fill over `target` in a premultiplied colour, and forgets them.
+    void fill(QImage& target, const QRect& clip, QRgb color, Rule rule);
+
+private:
+    struct Edge {
+        QPointF from;
+        QPointF to;
+    };
+
+    void accumulate(QPointF from, QPointF to);
+    void line(double x0, double y0, double x1, double y1);
+    void touch(int row, int cell) {
+        touched_[std::size_t(row) * words_ + std::size_t(cell >> 6)] |= 1ULL << (cell & 63);
+    }
+
+    std::vector<Edge> edges_;
+    /// Of the area being filled: the cells of each row, one more than its pixels, the signed area that each edge leaves
+    /// in them, and a bit for each cell that an edge touched. Both are cleared as they are read.
+    QRect area_;
+    int stride_ = 0;
+    std::size_t words_ = 0;
+    std::vector<float> cells_;
+    std::vector<std::uint64_t> touched_;
+};
+
+}  // namespace trm
