@@ -28,94 +28,103 @@ void AreaFill::add(const QPolygonF& polygon) {
     }
 }
 
-// Each row that the line crosses gets the signed area that the line leaves to its right, in the cells it passes and
-// the one after, so that a running sum along the row gives each pixel's cover. All lies at or right of 0 and below 0 by
-// now, so that a whole number is the floor.
-TRM_WIDEST_VECTORS void AreaFill::line(double fromX, double fromY, double toX, double toY) {
+// Each row of the area that the line crosses gets the signed area that the line leaves to its right, in the cells it
+// passes and the one after, so that a running sum along the row gives each pixel's cover. The line lies between the
+// area's sides, in 256ths of a pixel from its corner, and each row comes out the same wherever the area's top lies.
+TRM_WIDEST_VECTORS void AreaFill::line(std::int64_t fromX, std::int64_t fromY, std::int64_t toX, std::int64_t toY) {
     if (fromY == toY) return;
     const float direction = fromY < toY ? 1.0F : -1.0F;
     if (fromY > toY) {
         std::swap(fromX, toX);
         std::swap(fromY, toY);
     }
-    const auto x0 = float(fromX);
-    const auto y0 = float(fromY);
-    const auto y1 = float(toY);
-    const auto slope = float((toX - fromX) / (toY - fromY));
-    float x = x0;
-    const int last = std::min(area_.height(), int(y1) + (float(int(y1)) < y1 ? 1 : 0));
-    for (int y = int(y0); y < last; ++y) {
+    const double slope = double(toX - fromX) / double(toY - fromY);
+    const auto xAt = [&](std::int64_t y) { return float((double(fromX) + slope * double(y - fromY)) / kOne); };
+    const std::int64_t top = std::max(fromY, std::int64_t(0));
+    const std::int64_t end = std::min(toY, std::int64_t(area_.height()) * kOne);
+    float x = xAt(top);
+    for (std::int64_t y = top / kOne; y * kOne < end; ++y) {
         float* cells = &cells_[std::size_t(y) * std::size_t(stride_)];
-        const float dy = std::min(float(y + 1), y1) - std::max(float(y), y0);
-        const float xNext = std::max(0.0F, x + slope * dy);
+        const std::int64_t bottom = std::min((y + 1) * kOne, end);
+        const float dy = float(bottom - std::max(y * kOne, top)) / kOne;
+        const float xNext = xAt(bottom);
         const float d = dy * direction;
         const float left = std::min(x, xNext);
         const float right = std::max(x, xNext);
         const int first = int(left);
         const auto leftFloor = float(first);
-        const int end = int(right) + (float(int(right)) < right ? 1 : 0);
-        if (end <= first + 1) {
+        const int last = int(right) + (float(int(right)) < right ? 1 : 0);
+        if (last <= first + 1) {
             // Within one cell: the part right of the line's middle goes to the next.
             const float share = 0.5F * (x + xNext) - leftFloor;
             cells[first] += d - d * share;
             cells[first + 1] += d * share;
-            touch(y, first);
-            touch(y, first + 1);
+            touch(int(y), first);
+            touch(int(y), first + 1);
         } else {
             const float s = 1 / (right - left);
             const float leftPart = left - leftFloor;
             const float a0 = 0.5F * s * (1 - leftPart) * (1 - leftPart);
-            const float rightPart = right - float(end) + 1;
+            const float rightPart = right - float(last) + 1;
             const float am = 0.5F * s * rightPart * rightPart;
             cells[first] += d * a0;
-            touch(y, first);
-            if (end == first + 2) {
+            touch(int(y), first);
+            if (last == first + 2) {
                 cells[first + 1] += d * (1 - a0 - am);
-                touch(y, first + 1);
+                touch(int(y), first + 1);
             } else {
                 const float a1 = s * (1.5F - leftPart);
                 cells[first + 1] += d * (a1 - a0);
-                touch(y, first + 1);
-                for (int cell = first + 2; cell < end - 1; ++cell) {
+                touch(int(y), first + 1);
+                for (int cell = first + 2; cell < last - 1; ++cell) {
                     cells[cell] += d * s;
-                    touch(y, cell);
+                    touch(int(y), cell);
                 }
-                const float a2 = a1 + float(end - first - 3) * s;
-                cells[end - 1] += d * (1 - a2 - am);
-                touch(y, end - 1);
+                const float a2 = a1 + float(last - first - 3) * s;
+                cells[last - 1] += d * (1 - a2 - am);
+                touch(int(y), last - 1);
             }
-            cells[end] += d * am;
-            touch(y, end);
+            cells[last] += d * am;
+            touch(int(y), last);
         }
         x = xNext;
     }
 }
 
-// The edge is cut where it leaves the area, since what lies left of it still counts for the pixels right of it.
-void AreaFill::accumulate(QPointF from, QPointF to) {
-    const double height = area_.height();
-    if ((from.y() <= 0 && to.y() <= 0) || (from.y() >= height && to.y() >= height)) return;
-    const auto at = [&](double y) {
-        return QPointF(from.x() + (to.x() - from.x()) * (y - from.y()) / (to.y() - from.y()), y);
+// The edge is cut where it leaves the sides of the area: left of it, it counts as a vertical line at the left side,
+// since it still counts for the pixels right of it, and right of it for nothing.
+void AreaFill::accumulate(const Edge& edge) {
+    const auto fixed = [](double value) { return std::int64_t(std::llround(value * kOne)); };
+    const std::int64_t x0 = fixed(edge.from.x() - area_.left());
+    const std::int64_t y0 = fixed(edge.from.y() - area_.top());
+    const std::int64_t x1 = fixed(edge.to.x() - area_.left());
+    const std::int64_t y1 = fixed(edge.to.y() - area_.top());
+    const std::int64_t height = std::int64_t(area_.height()) * kOne;
+    if (y0 == y1 || (y0 <= 0 && y1 <= 0) || (y0 >= height && y1 >= height)) return;
+    // Rounded to the grid, so that where an edge is cut does not depend on where the area lies.
+    const auto yAt = [&](std::int64_t x) {
+        return y0 + std::int64_t(std::llround(double(y1 - y0) * double(x - x0) / double(x1 - x0)));
     };
-    if (from.y() < 0) from = at(0);
-    if (to.y() < 0) to = at(0);
-    if (from.y() > height) from = at(height);
-    if (to.y() > height) to = at(height);
-
-    // Left of the area an edge counts only as a vertical line at its left, and right of it not at all.
-    const double right = area_.width();
-    std::array<double, 4> cuts{0, 1, 1, 1};
+    const std::int64_t right = std::int64_t(area_.width()) * kOne;
+    std::array<std::int64_t, 4> cutsX{x0, x0, x0, x1};
+    std::array<std::int64_t, 4> cutsY{y0, y0, y0, y1};
     std::size_t count = 1;
-    for (const double x : {0.0, right}) {
-        if ((from.x() < x) != (to.x() < x)) cuts[count++] = (x - from.x()) / (to.x() - from.x());
+    for (const std::int64_t limit : {std::int64_t(0), right}) {
+        if ((x0 < limit) != (x1 < limit) && x0 != limit && x1 != limit) {
+            cutsX[count] = limit;
+            cutsY[count++] = yAt(limit);
+        }
     }
-    if (count == 3 && cuts[1] > cuts[2]) std::swap(cuts[1], cuts[2]);
-    cuts[count++] = 1;
+    // Two cuts go in the order that the edge meets them.
+    if (count == 3 && (cutsX[1] > cutsX[2]) == (x0 < x1)) {
+        std::swap(cutsX[1], cutsX[2]);
+        std::swap(cutsY[1], cutsY[2]);
+    }
+    cutsX[count] = x1;
+    cutsY[count++] = y1;
     for (std::size_t i = 1; i < count; ++i) {
-        const QPointF a = from + (to - from) * cuts[i - 1];
-        const QPointF b = from + (to - from) * cuts[i];
-        line(std::clamp(a.x(), 0.0, right), a.y(), std::clamp(b.x(), 0.0, right), b.y());
+        line(std::clamp(cutsX[i - 1], std::int64_t(0), right), cutsY[i - 1],
+             std::clamp(cutsX[i], std::int64_t(0), right), cutsY[i]);
     }
 }
 
@@ -132,7 +141,7 @@ TRM_WIDEST_VECTORS void AreaFill::fill(QImage& target, const QRect& clip, QRgb c
     if (cells_.size() < rows * std::size_t(stride_)) cells_.resize(rows * std::size_t(stride_), 0);
     if (touched_.size() < rows * words_) touched_.resize(rows * words_, 0);
 
-    for (const Edge& edge : edges_) accumulate(edge.from - area_.topLeft(), edge.to - area_.topLeft());
+    for (const Edge& edge : edges_) accumulate(edge);
     edges_.clear();
 
     const int width = area_.width();

@@ -25,8 +25,11 @@ private:
         QPointF to;
     };
 
-    void accumulate(QPointF from, QPointF to);
-    void line(double x0, double y0, double x1, double y1);
+    /// Positions are worked out in whole parts of a pixel.
+    static constexpr std::int64_t kOne = 256;
+
+    void accumulate(const Edge& edge);
+    void line(std::int64_t fromX, std::int64_t fromY, std::int64_t toX, std::int64_t toY);
     void touch(int row, int cell) {
         touched_[std::size_t(row) * words_ + std::size_t(cell >> 6)] |= 1ULL << (cell & 63);
     }
