@@ -233,8 +233,6 @@ private:
         Matrix matrix = paint.matrix;
         matrix.tx = wholePixel(paint.matrix).x();
         matrix.ty = wholePixel(paint.matrix).y();
-        const Rect covered = paint.matrix.map(figure.bounds());
-        made_ += covered.width * covered.height;
         if (paint.color == ColorTransform{}) {
             prepare(toQt(matrix), 1);
             return paintFigure(painter_, figure, onlyRectangle());

@@ -62,18 +62,18 @@ const Parts& Person::parts() const {
     return parts_;
 }
 
-// A part whose shape changed twice running is in motion, and will most likely change again. One that changed once may
-// have come to rest.
+// A part whose shape changes now, and changed in one of the three assemblies before, is in motion and will most likely
+// change again, if only every other frame. One that changed once may have come to rest.
 void Person::notePartsInMotion() const {
-    std::vector<bool> changed(parts_.size());
+    changes_.resize(parts_.size());
     moving_.assign(parts_.size(), false);
     for (std::size_t i = 0; i < parts_.size(); ++i) {
-        changed[i] = i >= partKeys_.size() || partKeys_[i] != parts_[i].figure.key();
-        moving_[i] = changed[i] && i < changed_.size() && changed_[i];
+        const bool changed = i >= partKeys_.size() || partKeys_[i] != parts_[i].figure.key();
+        changes_[i] = (changes_[i] << 1 | unsigned(changed)) & 0xf;
+        moving_[i] = changed && (changes_[i] & 0xe) != 0;
     }
     partKeys_.resize(parts_.size());
     for (std::size_t i = 0; i < parts_.size(); ++i) partKeys_[i] = parts_[i].figure.key();
-    changed_ = std::move(changed);
 }
 
 std::array<const Held*, 3> Person::heldAt(double frame) const {

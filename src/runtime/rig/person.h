@@ -29,9 +29,10 @@ private:
     std::shared_ptr<const Role> role_;
     const Clip& holder_;
     mutable Parts parts_;
-    /// Of each part: its figure's key, and whether that changed from the assembly before, and before that.
+    /// Of each part: its figure's key, whether that changed in each of the last assemblies (a bit each, the latest
+    /// lowest), and whether the part is in motion.
     mutable std::vector<std::uint64_t> partKeys_;
-    mutable std::vector<bool> changed_;
+    mutable std::vector<unsigned> changes_;
     mutable std::vector<bool> moving_;
     mutable PersonTime partsTime_;
     mutable std::array<const Held*, 3> partsHeld_{};
