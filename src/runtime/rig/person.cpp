@@ -76,6 +76,14 @@ void Person::notePartsInMotion() const {
     for (std::size_t i = 0; i < parts_.size(); ++i) partKeys_[i] = parts_[i].figure.key();
 }
 
+// Parts that only move keep their shapes, but the whole that they make does not.
+bool Person::bodyInMotion(std::uint64_t key) const {
+    const bool changed = key != bodyKey_;
+    bodyKey_ = key;
+    bodyChanges_ = (bodyChanges_ << 1 | unsigned(changed)) & 0xf;
+    return changed && (bodyChanges_ & 0xe) != 0;
+}
+
 std::array<const Held*, 3> Person::heldAt(double frame) const {
     std::array<const Held*, 3> held{};
     for (std::size_t slot = 0; slot < held.size(); ++slot) {
@@ -154,19 +162,17 @@ void Person::paintParts(Canvas& canvas, const Paint& paint) const {
     // Half transparent, the body is drawn as one figure, or its parts would show through each other.
     const bool ghostly = paint.color.alphaMultiplier < 1;
     Figure body;
-    bool bodyMoves = false;
     const Parts& all = parts();
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Part& part = all[i];
         if (ghostly && part.layer != Part::Layer::mark) {
             body.append(part.figure, part.matrix);
-            bodyMoves = bodyMoves || moving_[i];
         } else {
             canvas.draw(part.figure, {origin * part.matrix, paint.color * ColorTransform{.alphaMultiplier = part.alpha},
                                       moving_[i]});
         }
     }
-    if (ghostly) canvas.draw(body, {origin, paint.color, bodyMoves});
+    if (ghostly) canvas.draw(body, {origin, paint.color, bodyInMotion(body.key())});
 }
 
 Rect Person::contentBounds(const Matrix& matrix) const {

@@ -25,6 +25,8 @@ private:
     std::array<const Held*, 3> heldAt(double frame) const;
     Parts assemble(const PersonTime& time, const std::array<const Held*, 3>& held) const;
     void notePartsInMotion() const;
+    /// Of a body drawn whole, as it is while it is faded, given its figure's key at each drawing.
+    bool bodyInMotion(std::uint64_t key) const;
 
     std::shared_ptr<const Role> role_;
     const Clip& holder_;
@@ -34,6 +36,8 @@ private:
     mutable std::vector<std::uint64_t> partKeys_;
     mutable std::vector<unsigned> changes_;
     mutable std::vector<bool> moving_;
+    mutable std::uint64_t bodyKey_ = 0;
+    mutable unsigned bodyChanges_ = 0;
     mutable PersonTime partsTime_;
     mutable std::array<const Held*, 3> partsHeld_{};
 };
