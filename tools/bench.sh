@@ -4,26 +4,50 @@
 #   the build of a scene 100 ms at most; 200 MB at most. A row that breaks one names it at its end.
 # Then it plays 100 plays in one process, and compares the resident memory after the first 31 with that after 100:
 # it may grow by 10 % at most.
-# The exit status is 1 when anything breaks a limit. Times are processor time, so BENCH_JOBS runs (3) may share the
-# machine; on a quiet one they are steadier still. Further arguments go to the replay tool.
+# The exit status is 1 when anything breaks a limit. Times are processor time, and BENCH_JOBS runs (3) share the machine.
+# Other load on it still slows a frame, through the caches and memory that the cores share, and never speeds one up:
+# so each way with the caches is played BENCH_RUNS times (3), and each frame counts at the least that it took.
+# Further arguments go to the replay tool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 replay=build/bin/replay
 jobs=${BENCH_JOBS:-3}
+runs=${BENCH_RUNS:-3}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 scripts=(tests/walkthroughs/menus/browse.replay tests/walkthroughs/stages/[0-9][0-9]_clear.replay)
 
-# Each script is timed twice, with and without the caches, a few runs at a time.
+# Each script is timed with the caches, several times, and without them, a few runs at a time.
 export replay options="$*"
 for script in "${scripts[@]}"; do
     name=$(basename "$script" .replay)
-    printf '%s\0' "$script" "$out/$name.cached" "" "$script" "$out/$name.vectors" --no-cache
+    for run in $(seq "$runs"); do
+        printf '%s\0' "$script" "$out/$name.cached$run" "--frame-times $out/$name.frames$run"
+    done
+    printf '%s\0' "$script" "$out/$name.vectors" --no-cache
 done | xargs -0 -n 3 -P "$jobs" bash -c '"$replay" --bench --screen 1080x1920 $3 $options "$1" > "$2"' _
 
-value() { sed -n "s/.*\b$1=\([0-9.]*\).*/\1/p" "$2"; }
+# The frames of one script come in the same order in every run: each counts at its least, and so does the build.
+# The percentiles are taken as the replay tool takes them: the smallest time that so many of the frames do not exceed.
+for script in "${scripts[@]}"; do
+    name=$(basename "$script" .replay)
+    paste "$out/$name".frames* | awk '{
+        least = ($1 == "build") ? $2 : $1
+        for (i = ($1 == "build") ? 4 : 2; i <= NF; i += ($1 == "build") ? 2 : 1) if ($i < least) least = $i
+        print (($1 == "build") ? "build " : "") least
+    }' > "$out/$name.least"
+    sort -n <(grep -v '^build' "$out/$name.least") > "$out/$name.sorted"
+    count=$(wc -l < "$out/$name.sorted")
+    at() { if ((count)); then sed -n "$(((count * $1 + 99) / 100))p" "$out/$name.sorted"; else echo 0; fi; }
+    {
+        echo "median_ms=$(at 50) p99_ms=$(at 99) build_ms=$(sed -n 's/^build //p' "$out/$name.least")"
+        sed -n 's/.*\(peak_mb=[0-9.]*\).*/\1/p' "$out/$name".cached[0-9]* | sort -t= -k2 -n | tail -1
+    } > "$out/$name.cached"
+done
+
+value() { sed -n "s/.*\b$1=\([0-9.]*\).*/\1/p" "$2" | head -1; }
 
 broken=0
 printf '%-9s %8s %9s %11s %6s %9s %8s\n' row p99_ms median_ms vectors_ms ratio build_ms peak_mb

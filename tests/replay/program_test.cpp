@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <fstream>
 
 #include "support/test_host.h"
 
@@ -32,10 +33,17 @@ protected:
 
 TEST_F(ReplayProgram, TakesOptionsFromTheScriptAndTheCommandLineAndKeepsTheSave) {
     const QByteArray script = "# options: --stage 1 --screen 320x560\ntap tap_mc1; finish; shot end.png; memory end";
-    EXPECT_EQ(replay("--data save --screen 440x560 --bench", script), 0);
+    EXPECT_EQ(replay("--data save --screen 440x560 --bench --frame-times frames.txt", script), 0);
     EXPECT_THAT(output, MatchesRegex("end resident_mb=[1-9][0-9]+\n"
                                      "frames=[1-9][0-9]+ median_ms=[0-9.]+ p99_ms=[0-9.]+ max_ms=[0-9.]+ "
                                      "build_ms=[0-9.]+ peak_mb=[0-9.]+\n"));
+    // A line for each frame that the report counts, and last the build.
+    std::ifstream frames(folder.path() / "frames.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(frames, line);) lines.push_back(line);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(std::stoul(output.substr(output.find("frames=") + 7)), lines.size() - 1);
+    EXPECT_THAT(lines.back(), MatchesRegex("build [0-9.]+"));
     EXPECT_EQ(sizeOf("end.png"), QSize(440, 560));
     EXPECT_EQ(replay("--data save --stage 1", "expect seals 0 1"), 0) << output;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <ctime>
 #include <fstream>
+#include <stdexcept>
 
 #include "replay/headless_game.h"
 #include "runtime/trace.h"
@@ -64,6 +65,13 @@ std::string Bench::report() const {
                              sorted.size(), percentile(50), percentile(99), percentile(100), slowestBuild_,
                              peakMegabytes())
         .toStdString();
+}
+
+void Bench::writeFrames(const std::string& file) const {
+    std::ofstream out(file);
+    for (const double frame : frames_) out << frame << '\n';
+    out << "build " << slowestBuild_ << '\n';
+    if (!out) throw std::runtime_error("cannot write " + file);
 }
 
 }  // namespace trm

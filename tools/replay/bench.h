@@ -21,6 +21,8 @@ public:
     /// Leaves the frames so far out, but for the scene builds among them.
     void forgetFrames() { frames_.clear(); }
     std::string report() const;
+    /// The cost of each frame, in milliseconds, a line each, in the order they came, and last the slowest build.
+    void writeFrames(const std::string& file) const;
 
 private:
     void endFrame();

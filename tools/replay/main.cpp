@@ -29,6 +29,7 @@ void describe(QCommandLineParser& parser) {
         {"bench", "Draw every frame, and print what the frames cost."},
         {"no-cache", "Draw everything from its vectors each time."},
         {"no-draw", "With --bench: only step the frames."},
+        {"frame-times", "With --bench: write what each frame cost, a line each, to this file.", "FILE"},
         {"verbose", "Write the diagnostic trace to standard error."},
     });
 }
@@ -85,7 +86,9 @@ void play(const QCommandLineParser& parser, const std::string& script) {
         throw;
     }
     saveSheet();
-    if (bench) std::cout << bench->report() << '\n';
+    if (!bench) return;
+    std::cout << bench->report() << '\n';
+    if (parser.isSet("frame-times")) bench->writeFrames(parser.value("frame-times").toStdString());
 }
 
 void run(QStringList arguments) {
