@@ -7,6 +7,7 @@
 
 #include "platform/qt_graphics.h"
 #include "platform/vector_painter.h"
+#include "support/image_difference.h"
 
 namespace trm {
 namespace {
@@ -15,18 +16,6 @@ QImage blank() {
     QImage image(120, 90, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(250, 240, 200));
     return image;
-}
-
-/// The mean and the greatest difference of any channel.
-std::pair<double, int> difference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    int greatest = 0;
-    for (qsizetype i = 0; i < a.sizeInBytes(); ++i) {
-        const int d = std::abs(a.constBits()[i] - b.constBits()[i]);
-        sum += d;
-        greatest = std::max(greatest, d);
-    }
-    return {sum / double(a.sizeInBytes()), greatest};
 }
 
 QPolygonF star(QPointF center, double outer, double inner, int points) {
@@ -76,7 +65,7 @@ TEST(AreaFill, CoversEachPixelAsThePainterDoes) {
         for (const QPolygonF& polygon : shape.polygons) fill.add(polygon);
         fill.fill(filled, filled.rect(), qPremultiply(color.rgba()), shape.rule);
 
-        const auto [mean, greatest] = difference(filled, expected);
+        const auto [mean, greatest] = imageDifference(filled, expected);
         EXPECT_LT(mean, 0.05) << shape.name;
         EXPECT_LE(greatest, 6) << shape.name;
     }
@@ -122,7 +111,7 @@ TEST(AreaFill, DrawsAFiguresFillsAndStrokesAsThePainterDoes) {
         painter.setTransform(placement);
         paintFigure(painter, figure);
     }
-    const auto [mean, greatest] = difference(direct, painted);
+    const auto [mean, greatest] = imageDifference(direct, painted);
     EXPECT_GT(mean, 0);  // the two ways were taken
     EXPECT_LT(mean, 0.3);
     EXPECT_LE(greatest, 72);

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/direct_painter.h"
+#include "support/image_difference.h"
 
 namespace trm {
 namespace {
@@ -35,17 +36,6 @@ Drawn drawTwice(const std::string& body, const std::string& defs = "") {
     return {draw(false), draw(true)};
 }
 
-std::pair<double, int> difference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    int greatest = 0;
-    for (qsizetype i = 0; i < a.sizeInBytes(); ++i) {
-        const int d = std::abs(a.constBits()[i] - b.constBits()[i]);
-        sum += d;
-        greatest = std::max(greatest, d);
-    }
-    return {sum / double(a.sizeInBytes()), greatest};
-}
-
 // Plain fills and strokes go straight into the pixels; a gradient, a dashed or see-through line, and shapes placed
 // with <use> and turned by their own transforms come out as the renderer draws them.
 TEST(SvgDrawing, DrawnFromItsShapesLooksAsTheRendererDrawsIt) {
@@ -59,7 +49,7 @@ TEST(SvgDrawing, DrawnFromItsShapesLooksAsTheRendererDrawsIt) {
         <ellipse cx="0" cy="0" rx="12" ry="7" fill="#fc0" opacity="0.6" transform="rotate(30)"/>
         <use href="#dot" x="20" y="-5"/><use href="#dot" x="-20" y="-5" transform="scale(1.5)"/>)svg";
     const auto [byRenderer, fromShapes] = drawTwice(body, defs);
-    const auto [mean, greatest] = difference(byRenderer, fromShapes);
+    const auto [mean, greatest] = imageDifference(byRenderer, fromShapes);
     EXPECT_GT(mean, 0);  // not all of it went through the renderer
     EXPECT_LT(mean, 0.4);
     EXPECT_LE(greatest, 80);
@@ -68,7 +58,7 @@ TEST(SvgDrawing, DrawnFromItsShapesLooksAsTheRendererDrawsIt) {
 TEST(SvgDrawing, ItsTextLooksAsTheRendererWritesIt) {
     const auto [byRenderer, fromShapes] =
         drawTwice(R"(<rect x="-40" y="-30" width="80" height="50" fill="#fff"/><text y="5" font-size="20">あ1</text>)");
-    const auto [mean, greatest] = difference(byRenderer, fromShapes);
+    const auto [mean, greatest] = imageDifference(byRenderer, fromShapes);
     EXPECT_LT(mean, 0.05);
     EXPECT_LE(greatest, 8);
 }
