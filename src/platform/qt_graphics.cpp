@@ -230,15 +230,10 @@ private:
 
     /// Without keeping a raster, on the pixel where a raster would lie.
     void drawOnce(const Figure& figure, const Paint& paint) {
-        Matrix matrix = paint.matrix;
-        matrix.tx = wholePixel(paint.matrix).x();
-        matrix.ty = wholePixel(paint.matrix).y();
-        if (paint.color == ColorTransform{}) {
-            prepare(toQt(matrix), 1);
-            return paintFigure(painter_, figure, onlyRectangle());
-        }
-        const QRect seen = visible().translated(-wholePixel(paint.matrix));
-        blit(Raster::of(figure, linearPart(paint.matrix), scratch_, seen), paint);
+        Paint onPixel = paint;
+        onPixel.matrix.tx = wholePixel(paint.matrix).x();
+        onPixel.matrix.ty = wholePixel(paint.matrix).y();
+        drawVectors(figure, onPixel, onlyRectangle());
     }
 
     /// The clip in force, when it is a plain rectangle.
@@ -247,10 +242,11 @@ private:
         return clips_.back().boundingRect();
     }
 
-    void drawVectors(const Figure& figure, const Paint& paint) {
+    /// `rectangle` as paintFigure() takes it.
+    void drawVectors(const Figure& figure, const Paint& paint, const std::optional<QRect>& rectangle = {}) {
         if (paint.color == ColorTransform{}) {
             prepare(toQt(paint.matrix), 1);
-            return paintFigure(painter_, figure);
+            return paintFigure(painter_, figure, rectangle);
         }
         const QRect seen = visible().translated(-wholePixel(paint.matrix));
         blit(Raster::of(figure, linearPart(paint.matrix), scratch_, seen), paint);

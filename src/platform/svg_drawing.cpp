@@ -5,6 +5,7 @@
 #include <QSvgRenderer>
 
 #include "platform/direct_painter.h"
+#include "platform/fonts.h"
 #include "platform/ink_bounds.h"
 
 namespace trm {

@@ -15,9 +15,6 @@ namespace trm {
 
 class DirectPainter;
 
-/// Of all the letters in the game, drawn or written.
-inline const QString kFontFamily = QStringLiteral("Noto Sans CJK JP");
-
 /// A drawing made of SVG. What the renderer draws of it is noted once, shape by shape, so that it can be drawn again
 /// without the renderer, and its plain fills and strokes without the painter.
 class SvgDrawing final : public Drawing {

@@ -9,6 +9,7 @@
 #include <QTextDocument>
 
 #include "platform/direct_painter.h"
+#include "platform/fonts.h"
 #include "platform/qt_convert.h"
 #include "platform/svg_drawing.h"
 #include "runtime/overloaded.h"

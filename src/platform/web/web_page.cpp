@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextFrame>
 
+#include "platform/fonts.h"
 #include "platform/qt_convert.h"
 
 namespace trm {
@@ -59,7 +60,7 @@ std::unique_ptr<WebPage> WebPage::parse(const std::string& html, const std::stri
     if (!isTame(text)) return nullptr;
 
     auto page = std::make_unique<WebPage>();
-    QFont font(QStringLiteral("Noto Sans CJK JP"));
+    QFont font(kFontFamily);
     font.setPixelSize(24);
     page->setDefaultFont(font);
     page->setDocumentMargin(0);
