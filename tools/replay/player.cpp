@@ -80,19 +80,28 @@ void Player::take(const std::string& path) {
 }
 
 void Player::drop(const std::string& item, const std::string& path) {
+    // The place is taken anew for each touch, since the object may be on the move.
+    const auto object = [&]() -> const Node& { return sight_.get(path); };
+    dragItem(item, [&] { return sideOf(object()); }, [&] { return object().globalBounds().center(); });
+}
+
+void Player::drop(const std::string& item, Point point) {
+    dragItem(item, [] { return 0; }, [=] { return point; });
+}
+
+void Player::dragItem(const std::string& item, const std::function<int()>& side, const std::function<Point()>& target) {
     const int itemNo = game_.services().pro.getItemNo(item);
     if (itemNo < 0) throw std::runtime_error("no item is called " + item);
     std::optional<Point> slot;
     game_.waitUntil([&] { return aimAtSlot(itemNo).has_value(); }, "the panel to offer " + item);
     const auto onThisScreen = [&] {
-        const int side = sideOf(sight_.get(path));
-        tryArrow(side);
-        return side == 0 && (slot = aimAtSlot(itemNo)) && !sight_.playScreen()->scroll().moving();
+        const int way = side();
+        tryArrow(way);
+        return way == 0 && (slot = aimAtSlot(itemNo)) && !sight_.playScreen()->scroll().moving();
     };
-    game_.waitUntil(onThisScreen, "a way to the screen of " + path);
+    game_.waitUntil(onThisScreen, "a way to the screen of the drop");
 
-    // The place is taken anew for each touch, since the object may be on the move.
-    const auto finger = [&] { return sight_.get(path).globalBounds().center() - Point{0, GameScene::ITEM_Y_ZURE}; };
+    const auto finger = [&] { return target() - Point{0, GameScene::ITEM_Y_ZURE}; };
     press(*slot);
     move(finger());
     game_.runtime().pointerMove(finger());

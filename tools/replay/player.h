@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "replay/headless_game.h"
@@ -35,6 +36,8 @@ public:
     void take(const std::string& path);
     /// Waits until the panel offers the item of that id, and drags it onto the centre of the object's bounds.
     void drop(const std::string& item, const std::string& path);
+    /// The same, onto that point of the screen that is shown.
+    void drop(const std::string& item, Point point);
     /// Goes to that screen with the arrows, and waits until the stage stands still.
     void scroll(int screen);
     /// Waits until the play's result has opened.
@@ -50,6 +53,8 @@ private:
     /// Where the item can be picked up in this frame.
     std::optional<Point> aimAtSlot(int itemNo) const;
     std::string obstacleTo(const std::string& path) const;
+    /// Drags the item from the panel so that it drops on the target, once the side of the stage that holds it is shown.
+    void dragItem(const std::string& item, const std::function<int()>& side, const std::function<Point()>& target);
 
     HeadlessGame& game_;
     Sight sight_;

@@ -112,7 +112,12 @@ void ScriptRunner::perform(const Command& c) {
         {"release", {"", [&] { player_.release(); }}},
         {"ok", {"", [&] { player_.ok(); }}},
         {"take", {"PATH", [&] { player_.take(c.words[1]); }}},
-        {"drop", {"ITEM PATH", [&] { player_.drop(c.words[1], c.words[2]); }}},
+        {"drop",
+         {"ITEM PATH|X [Y]",
+          [&] {
+              c.argumentCount() == 2 ? player_.drop(c.words[1], c.words[2])
+                                     : player_.drop(c.words[1], Point{c.number(2), c.number(3)});
+          }}},
         {"scroll", {"SCREEN", [&] { player_.scroll(c.integer(1)); }}},
         {"finish", {"", [&] { player_.finish(); }}},
         {"suspend", {"", [&] { game_.suspend(); }}},
