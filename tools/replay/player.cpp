@@ -82,11 +82,14 @@ void Player::take(const std::string& path) {
 void Player::drop(const std::string& item, const std::string& path) {
     // The place is taken anew for each touch, since the object may be on the move.
     const auto object = [&]() -> const Node& { return sight_.get(path); };
-    dragItem(item, [&] { return sideOf(object()); }, [&] { return object().globalBounds().center(); });
+    const auto side = [&] { return sideOf(object()); };
+    const auto centre = [&] { return object().globalBounds().center(); };
+    dragItem(item, side, centre);
 }
 
 void Player::drop(const std::string& item, Point point) {
-    dragItem(item, [] { return 0; }, [=] { return point; });
+    const auto shown = [] { return 0; };
+    dragItem(item, shown, [=] { return point; });
 }
 
 void Player::dragItem(const std::string& item, const std::function<int()>& side, const std::function<Point()>& target) {
