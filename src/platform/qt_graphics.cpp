@@ -6,10 +6,12 @@
 #include <QThreadPool>
 #include <chrono>
 #include <future>
+#include <variant>
 
 #include "platform/qt_convert.h"
 #include "platform/raster_cache.h"
 #include "platform/vector_painter.h"
+#include "runtime/overloaded.h"
 
 namespace trm {
 namespace {
@@ -71,11 +73,84 @@ QRegion stripsOf(const QPolygonF& outline, const QRect& limit) {
     return region;
 }
 
+}  // namespace
+
+/// What a frame's canvas leaves for the next: the picture as it left it, and a signature and box for each step.
+struct FrameNote {
+    std::uint64_t stamp = 0;
+    /// When a frame was last begun on it.
+    std::uint64_t used = 0;
+    QSize size;
+    std::vector<std::uint64_t> signatures;
+    std::vector<QRect> boxes;
+};
+
+namespace {
+
+/// What a frame's canvas paints, noted as it is asked, so that the frame can be compared with the one before and
+/// painted only where the two differ.
+struct FrameStep {
+    struct Blit {
+        SharedRaster raster;
+        QPoint corner;
+        ColorTransform color;
+    };
+    struct Stretch {
+        SharedRaster raster;
+        Paint paint;
+    };
+    struct Vectors {
+        std::shared_ptr<const Figure> figure;
+        Matrix matrix;
+    };
+    struct Put {
+        QImage image;
+        QTransform transform;
+        Paint paint;
+    };
+    struct Fill {
+        QRect pixels;
+        QRgb color;
+    };
+    struct SlantedFill {
+        Rect rect;
+        QColor color;
+        QTransform transform;
+    };
+    struct Clip {
+        QRegion region;
+    };
+    struct Unclip {};
+
+    std::variant<Blit, Stretch, Vectors, Put, Fill, SlantedFill, Clip, Unclip> what;
+    /// Equal for steps that paint the same pixels in the same place. Clips have none.
+    std::uint64_t signature = 0;
+    /// The pixels that it may change.
+    QRect box;
+};
+
+std::uint64_t signatureOf(std::uint64_t seed, const Matrix& matrix, const ColorTransform& color) {
+    Hash hash(seed);
+    for (const double factor : {matrix.a, matrix.b, matrix.c, matrix.d}) hash.add(factor, 1 << 16);
+    hash.add(matrix.tx, 64).add(matrix.ty, 64);
+    for (const double part : {color.redMultiplier, color.greenMultiplier, color.blueMultiplier, color.alphaMultiplier,
+                              color.redOffset, color.greenOffset, color.blueOffset}) {
+        hash.add(part, 1024);
+    }
+    return hash.value();
+}
+
 class QtCanvas final : public Canvas {
 public:
     /// Adds the pixels of the rasters that it makes to `made`.
     QtCanvas(Picture& picture, RasterCache* rasters, Scratch& scratch, double& made)
         : image_(imageOn(picture)), painter_(&image_), rasters_(rasters), scratch_(scratch), made_(made) {}
+
+    /// Paints, when it is destroyed, only what differs from the frame in `last`, if `continues` that frame.
+    QtCanvas(Picture& picture, RasterCache& rasters, Scratch& scratch, double& made, FrameNote& last, bool continues)
+        : QtCanvas(picture, &rasters, scratch, made) {
+        frame_ = {&last, &picture, continues};
+    }
 
     /// Shows nothing, and only makes rasters, up to about `pixels` of them.
     QtCanvas(Size size, RasterCache& rasters, Scratch& scratch, double& made, double pixels)
@@ -88,6 +163,13 @@ public:
           preparing_(pixels),
           clips_{area_} {}
 
+    ~QtCanvas() override {
+        if (frame_.last) finishFrame();
+    }
+
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
     bool exhausted() const override { return preparing_ && *preparing_ <= 0; }
 
     void draw(const Figure& figure, const Paint& paint) override {
@@ -98,15 +180,15 @@ public:
         if (!rasters_) return drawVectors(figure, paint);
 
         const std::uint64_t key = rasterKey(figure, paint.matrix);
-        if (const Raster* exact = rasters_->find(key)) return blit(*exact, paint);
+        if (SharedRaster exact = rasters_->find(key)) return blit(exact, paint);
         const bool huge = covered.width * covered.height > kMaxRasterPixels;
         if (paint.passing && !huge) return drawOnce(figure, paint);
 
         // In the middle of a turn or a zoom a figure is never seen twice alike, and an older raster will do.
-        if (const Raster* older = rasters_->latestOf(figure.key())) {
+        if (SharedRaster older = rasters_->latestOf(figure.key())) {
             const double zoom = scaleOf(paint.matrix) / scaleOf(older->linear);
             const bool canWait = !rasters_->askedBefore(key) || rasterised_ > kBusyFramePixels;
-            if (huge || (canWait && zoom > 0.4 && zoom < 1.35)) return stretch(*older, paint);
+            if (huge || (canWait && zoom > 0.4 && zoom < 1.35)) return stretch(older, paint);
         }
         if (huge) return drawPartInSight(figure, key, paint);
         rasterised_ += covered.width * covered.height;
@@ -120,6 +202,7 @@ public:
         Matrix matrix = paint.matrix * picture.unitsToPixels().inverted().value_or(Matrix{});
         const Rect covered = matrix.map(Rect{0, 0, 1.0 * picture.size().width, 1.0 * picture.size().height});
         if (covered.empty() || !toQt(covered).intersects(visible())) return;
+        const std::uint64_t signature = signatureOf(picture.stamp(), matrix, paint.color);
         QImage image = imageOf(picture);
         if (matrix.b == 0 && matrix.c == 0 && std::abs(matrix.a - 1) < 1e-3 && std::abs(matrix.d - 1) < 1e-3) {
             matrix = Matrix::translation({1.0 * wholePixel(matrix).x(), 1.0 * wholePixel(matrix).y()});
@@ -130,21 +213,44 @@ public:
                 matrix * Matrix::scaling(1.0 * image.width() / small.width(), 1.0 * image.height() / small.height());
             image = image.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
-        put(paint.color.recolors() ? recolored(image, paint.color) : image, toQt(matrix), paint);
+        if (paint.color.recolors()) image = recolored(image, paint.color);
+        if (recording()) {
+            return note({FrameStep::Put{image, toQt(matrix), paint}, signature,
+                         toQt(matrix).mapRect(QRectF(image.rect())).toAlignedRect().adjusted(-1, -1, 1, 1)});
+        }
+        put(image, toQt(matrix), paint);
     }
 
     void fill(const Rect& rect, Color color, const Paint& paint) override {
         if (preparing_) return;
         const QColor mapped = toQt(paint.color.map(color));
         if (upright(paint.matrix)) {
-            for (const QRect& strip : clips_.back() & pixelsOf(rect, paint.matrix)) {
-                blendColor(image_, strip, qPremultiply(mapped.rgba()));
+            const QRect pixels = pixelsOf(rect, paint.matrix);
+            const QRgb premultiplied = qPremultiply(mapped.rgba());
+            if (recording()) {
+                return note({FrameStep::Fill{pixels, premultiplied},
+                             Hash(premultiplied)
+                                 .add(pixels.x())
+                                 .add(pixels.y())
+                                 .add(pixels.width())
+                                 .add(pixels.height())
+                                 .value(),
+                             pixels});
             }
-            return;
+            return fillPixels(pixels, premultiplied);
         }
-        prepare(toQt(paint.matrix), 1);
-        painter_.setRenderHint(QPainter::Antialiasing);
-        painter_.fillRect(toQt(rect), mapped);
+        if (recording()) {
+            return note({FrameStep::SlantedFill{rect, mapped, toQt(paint.matrix)},
+                         signatureOf(Hash(mapped.rgba())
+                                         .add(rect.x, 64)
+                                         .add(rect.y, 64)
+                                         .add(rect.width, 64)
+                                         .add(rect.height, 64)
+                                         .value(),
+                                     paint.matrix, {}),
+                         toQt(paint.matrix.map(rect)).toAlignedRect().adjusted(-1, -1, 1, 1)});
+        }
+        fillSlanted(rect, mapped, toQt(paint.matrix));
     }
 
     void pushClip(const Rect& rect, double cornerRadius, const Matrix& matrix) override {
@@ -154,20 +260,42 @@ public:
             outline.addRoundedRect(toQt(rect), cornerRadius, cornerRadius);
             shape = stripsOf(outline.toFillPolygon(toQt(matrix)), shape.boundingRect());
         }
-        clips_.push_back(clips_.back() & shape);
-        painter_.save();
-        prepare({}, 1);
-        painter_.setClipRegion(clips_.back());
+        if (recording()) {
+            // What is drawn inside differs from the same drawn outside it.
+            clipSignatures_.push_back(signatureOf(Hash(clipSignatures_.back())
+                                                      .add(cornerRadius, 64)
+                                                      .add(rect.x, 64)
+                                                      .add(rect.y, 64)
+                                                      .add(rect.width, 64)
+                                                      .add(rect.height, 64)
+                                                      .value(),
+                                                  matrix, {}));
+            clips_.push_back(clips_.back() & shape);
+            return note({FrameStep::Clip{clips_.back()}, 0, {}});
+        }
+        pushRegion(clips_.back() & shape);
     }
 
     void popClip() override {
-        clips_.pop_back();
-        painter_.restore();
+        if (recording()) {
+            clipSignatures_.pop_back();
+            clips_.pop_back();
+            return note({FrameStep::Unclip{}, 0, {}});
+        }
+        popRegion();
     }
 
 private:
+    struct Frame {
+        FrameNote* last = nullptr;
+        Picture* picture = nullptr;
+        /// The picture still shows the last frame.
+        bool continues = false;
+    };
+
     static bool upright(const Matrix& matrix) { return matrix.b == 0 && matrix.c == 0; }
     QRect visible() const { return clips_.back().boundingRect(); }
+    bool recording() const { return frame_.last && !replaying_; }
 
     QRect pixelsOf(const Rect& rect, const Matrix& matrix) const {
         const Rect area =
@@ -181,6 +309,38 @@ private:
         painter_.setOpacity(opacity);
     }
 
+    void pushRegion(const QRegion& region) {
+        clips_.push_back(region);
+        painter_.save();
+        prepare({}, 1);
+        painter_.setClipRegion(clips_.back());
+    }
+
+    void popRegion() {
+        clips_.pop_back();
+        painter_.restore();
+    }
+
+    /// Notes a step, in sight, with the clip that it lies in.
+    void note(FrameStep step) {
+        if (step.signature != 0) {
+            step.box &= visible();
+            if (step.box.isEmpty()) return;
+            step.signature = Hash(step.signature).add(clipSignatures_.back()).add(step.what.index()).value();
+        }
+        steps_.push_back(std::move(step));
+    }
+
+    void fillPixels(const QRect& pixels, QRgb color) {
+        for (const QRect& strip : clips_.back() & pixels) blendColor(image_, strip, color);
+    }
+
+    void fillSlanted(const Rect& rect, const QColor& color, const QTransform& transform) {
+        prepare(transform, 1);
+        painter_.setRenderHint(QPainter::Antialiasing);
+        painter_.fillRect(toQt(rect), color);
+    }
+
     void put(const QImage& image, const QTransform& transform, const Paint& paint) {
         prepare(transform, paint.color.alphaMultiplier);
         // While it smooths, Qt hands even a plain copy to its threads in strips, which triples the work.
@@ -188,16 +348,37 @@ private:
         painter_.drawImage(0, 0, image);
     }
 
-    void blit(const Raster& raster, const Paint& paint) {
-        const QPoint corner = wholePixel(paint.matrix) + raster.offset;
-        for (const QRect& strip : clips_.back()) raster.image.blendOnto(image_, corner, strip, paint.color);
+    void blit(const SharedRaster& raster, const Paint& paint) {
+        const QPoint corner = wholePixel(paint.matrix) + raster->offset;
+        if (recording()) {
+            // A raster that is not kept is never seen again.
+            const std::uint64_t identity = raster->key != 0 ? raster->key : ++unkept_;
+            return note({FrameStep::Blit{raster, corner, paint.color},
+                         signatureOf(identity, Matrix::translation({1.0 * corner.x(), 1.0 * corner.y()}), paint.color),
+                         QRect(corner, raster->image.size())});
+        }
+        blitAt(*raster, corner, paint.color);
     }
 
-    void stretch(const Raster& raster, const Paint& paint) {
-        const Matrix matrix = paint.matrix * raster.linear.inverted().value_or(Matrix{}) *
-                              Matrix::translation({1.0 * raster.offset.x(), 1.0 * raster.offset.y()});
+    void blitAt(const Raster& raster, QPoint corner, const ColorTransform& color) {
+        for (const QRect& strip : clips_.back()) raster.image.blendOnto(image_, corner, strip, color);
+    }
+
+    /// `matrix` takes the raster's pixels to the canvas's.
+    static Matrix stretching(const Raster& raster, const Paint& paint) {
+        return paint.matrix * raster.linear.inverted().value_or(Matrix{}) *
+               Matrix::translation({1.0 * raster.offset.x(), 1.0 * raster.offset.y()});
+    }
+
+    void stretch(const SharedRaster& raster, const Paint& paint) {
+        const Matrix matrix = stretching(*raster, paint);
+        if (recording()) {
+            const QRect covered = toQt(matrix).mapRect(QRectF(QRect({}, raster->image.size()))).toAlignedRect();
+            return note({FrameStep::Stretch{raster, paint}, signatureOf(raster->key, matrix, paint.color),
+                         covered.adjusted(-2, -2, 2, 2)});
+        }
         const QRect seen = toQt(matrix).inverted().mapRect(visible()).adjusted(-2, -2, 2, 2);
-        putPart(raster, seen, matrix, paint);
+        putPart(*raster, seen, matrix, paint);
     }
 
     /// Through the painter, which needs plain pixels. `matrix` takes the raster's pixels to the canvas's.
@@ -214,9 +395,9 @@ private:
         const QRect seen = visible().translated(-wholePixel(paint.matrix));
         Hash hash(key);
         for (const int edge : {seen.left(), seen.top(), seen.right(), seen.bottom()}) hash.add(std::uint64_t(edge));
-        const Raster* part = rasters_->find(hash.value());
-        if (!part) part = &rasters_->keep(hash.value(), Raster::of(figure, linearPart(paint.matrix), scratch_, seen));
-        blit(*part, paint);
+        SharedRaster part = rasters_->find(hash.value());
+        if (!part) part = rasters_->keep(hash.value(), Raster::of(figure, linearPart(paint.matrix), scratch_, seen));
+        blit(part, paint);
     }
 
     void makeReady(const Figure& figure, const Paint& paint, const Rect& covered) {
@@ -233,6 +414,11 @@ private:
         Paint onPixel = paint;
         onPixel.matrix.tx = wholePixel(paint.matrix).x();
         onPixel.matrix.ty = wholePixel(paint.matrix).y();
+        if (recording() && paint.color == ColorTransform{}) {
+            return note({FrameStep::Vectors{std::make_shared<const Figure>(figure), onPixel.matrix},
+                         signatureOf(figure.key(), onPixel.matrix, {}),
+                         toQt(onPixel.matrix.map(figure.bounds()).grown(2)).toAlignedRect()});
+        }
         drawVectors(figure, onPixel, onlyRectangle());
     }
 
@@ -249,8 +435,112 @@ private:
             return paintFigure(painter_, figure, rectangle);
         }
         const QRect seen = visible().translated(-wholePixel(paint.matrix));
-        blit(Raster::of(figure, linearPart(paint.matrix), scratch_, seen), paint);
+        blit(std::make_shared<const Raster>(Raster::of(figure, linearPart(paint.matrix), scratch_, seen)), paint);
     }
+
+    /// A figure's vectors, a band at a time where the clip is a few rectangles: those the rasteriser draws itself.
+    void paintVectors(const FrameStep::Vectors& step, const QRect& box) {
+        const QRegion parts = clips_.back() & box;
+        if (parts.rectCount() > kMostBands) {
+            prepare(toQt(step.matrix), 1);
+            return paintFigure(painter_, *step.figure);
+        }
+        for (const QRect& band : parts) {
+            painter_.save();
+            prepare({}, 1);
+            painter_.setClipRect(band);
+            painter_.setTransform(toQt(step.matrix));
+            paintFigure(painter_, *step.figure, band);
+            painter_.restore();
+        }
+    }
+
+    /// The pixels where this frame differs from the last, or all when the two cannot be compared.
+    QRegion changes() const {
+        const FrameNote& last = *frame_.last;
+        if (!frame_.continues || last.size != image_.size()) return area_;
+        // The n-th step with a signature in this frame is the n-th with it in the last.
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> before;
+        before.reserve(last.signatures.size());
+        for (std::uint32_t i = 0; i < last.signatures.size(); ++i) before.emplace_back(last.signatures[i], i);
+        std::ranges::sort(before);
+        std::vector<bool> kept(before.size());
+        QRegion changed;
+        const auto add = [&](QRect box) {
+            // On a coarse grid, so that the region stays a few rectangles.
+            changed += QRect(QPoint(box.left() & ~kGrid, box.top() & ~kGrid),
+                             QPoint(box.right() | kGrid, box.bottom() | kGrid)) &
+                       area_;
+        };
+        std::int64_t previous = -1;
+        for (const FrameStep& step : steps_) {
+            if (step.signature == 0) continue;
+            auto found = std::ranges::lower_bound(before, std::pair{step.signature, std::uint32_t(0)});
+            while (found != before.end() && found->first == step.signature && kept[found - before.begin()]) ++found;
+            if (found == before.end() || found->first != step.signature) {
+                add(step.box);
+                continue;
+            }
+            // Steps that have changed places cover each other the other way round.
+            if (found->second < previous) return area_;
+            previous = found->second;
+            kept[found - before.begin()] = true;
+        }
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (!kept[i]) add(last.boxes[before[i].second]);
+        }
+        return changed;
+    }
+
+    void finishFrame() {
+        const QRegion changed = changes();
+        FrameNote& last = *frame_.last;
+        last.size = image_.size();
+        last.signatures.clear();
+        last.boxes.clear();
+        for (const FrameStep& step : steps_) {
+            if (step.signature == 0) continue;
+            last.signatures.push_back(step.signature);
+            last.boxes.push_back(step.box);
+        }
+        replaying_ = true;
+        clips_ = {changed};
+        painter_.setClipRegion(changed);
+        for (const QRect& part : changed) {
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)) + part.left(), part.width(), QRgb(0));
+            }
+        }
+        if (!changed.isEmpty()) {
+            for (const FrameStep& step : steps_) paintStep(step);
+        }
+        painter_.end();
+        last.stamp = frame_.picture->stamp();
+    }
+
+    void paintStep(const FrameStep& step) {
+        if (step.signature != 0 && !clips_.back().intersects(step.box)) return;
+        const Overloaded paint{
+            [&](const FrameStep::Blit& blit) { blitAt(*blit.raster, blit.corner, blit.color); },
+            [&](const FrameStep::Stretch& stretched) {
+                const Matrix matrix = stretching(*stretched.raster, stretched.paint);
+                const QRect seen = toQt(matrix).inverted().mapRect(visible()).adjusted(-2, -2, 2, 2);
+                putPart(*stretched.raster, seen, matrix, stretched.paint);
+            },
+            [&](const FrameStep::Vectors& vectors) { paintVectors(vectors, step.box); },
+            [&](const FrameStep::Put& put) { this->put(put.image, put.transform, put.paint); },
+            [&](const FrameStep::Fill& fill) { fillPixels(fill.pixels, fill.color); },
+            [&](const FrameStep::SlantedFill& fill) { fillSlanted(fill.rect, fill.color, fill.transform); },
+            [&](const FrameStep::Clip& clip) { pushRegion(clips_.back() & clip.region); },
+            [&](const FrameStep::Unclip&) { popRegion(); },
+        };
+        std::visit(paint, step.what);
+    }
+
+    /// Above so many, a figure is drawn once under the painter's clip rather than band by band.
+    static constexpr int kMostBands = 8;
+    /// Changes are counted in squares of this size, less one.
+    static constexpr int kGrid = 15;
 
     QImage image_;
     QPainter painter_;
@@ -264,12 +554,20 @@ private:
     std::optional<double> preparing_;
     /// The pixels that each clip in force leaves. A slanted or rounded one is a stack of thin strips.
     std::vector<QRegion> clips_{area_};
+    Frame frame_;
+    std::vector<FrameStep> steps_;
+    std::vector<std::uint64_t> clipSignatures_{0};
+    std::uint64_t unkept_ = 0;
+    bool replaying_ = false;
 };
 
 }  // namespace
 
 QtGraphics::QtGraphics(bool cached)
-    : cached_(cached), rasters_(std::make_unique<RasterCache>()), scratch_(std::make_unique<Scratch>()) {}
+    : cached_(cached),
+      rasters_(std::make_unique<RasterCache>()),
+      scratch_(std::make_unique<Scratch>()),
+      frameNotes_(std::make_unique<std::array<FrameNote, 2>>()) {}
 
 QtGraphics::~QtGraphics() = default;
 
@@ -287,8 +585,8 @@ bool QtGraphics::hits(const Figure& figure, Point point) {
     // A mask of its own, so that what is hit does not depend on the screen or on what was drawn.
     const Matrix scale = Matrix::scaling(std::min(1.0, 400 / std::sqrt(bounds.width * bounds.height)));
     const std::uint64_t key = ~figure.key();
-    const Raster* mask = rasters_->find(key);
-    if (!mask) mask = &rasters_->keep(key, Raster::of(figure, scale, *scratch_));
+    SharedRaster mask = rasters_->find(key);
+    if (!mask) mask = rasters_->keep(key, Raster::of(figure, scale, *scratch_));
     const Point at = scale.map(point);
     const QPoint pixel = QPoint(int(std::floor(at.x)), int(std::floor(at.y))) - mask->offset;
     return mask->image.hasInk(pixel);
@@ -296,6 +594,19 @@ bool QtGraphics::hits(const Figure& figure, Point point) {
 
 std::unique_ptr<Canvas> QtGraphics::canvasOn(Picture& picture, bool passing) {
     return std::make_unique<QtCanvas>(picture, cached_ && !passing ? rasters_.get() : nullptr, *scratch_, made_);
+}
+
+// Nothing is kept without the caches, not even the last frame.
+std::unique_ptr<Canvas> QtGraphics::frameCanvasOn(Picture& screen) {
+    if (!cached_) return canvasOn(screen, false);
+    // A note for each of the last two pictures: drawing elsewhere now and then, as a contact sheet does, spoils
+    // nothing.
+    auto& notes = *frameNotes_;
+    FrameNote* note = std::ranges::find(notes, screen.stamp(), &FrameNote::stamp);
+    const bool continues = note != notes.end();
+    if (!continues) note = std::ranges::min_element(notes, {}, &FrameNote::used);
+    note->used = ++framesBegun_;
+    return std::make_unique<QtCanvas>(screen, *rasters_, *scratch_, made_, *note, continues);
 }
 
 // What was made in the frame anyway counts against the share, and a frame that is dear already gets none.

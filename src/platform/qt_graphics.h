@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,7 @@
 
 namespace trm {
 
+struct FrameNote;
 class RasterCache;
 class Scratch;
 
@@ -22,6 +24,7 @@ public:
     TextExtent measure(const TextBlock& text) override;
     bool hits(const Figure& figure, Point point) override;
     std::unique_ptr<Canvas> canvasOn(Picture& picture, bool passing) override;
+    std::unique_ptr<Canvas> frameCanvasOn(Picture& screen) override;
     std::unique_ptr<Canvas> preparingCanvas(Size size, double pixels) override;
     void runDrawing(const std::function<void()>& job) override;
     std::vector<std::uint8_t> encodePng(const Picture& picture) override;
@@ -35,6 +38,8 @@ private:
     double made_ = 0;
     Stopwatch::time_point drawingBegan_;
     std::unique_ptr<Scratch> scratch_;
+    std::unique_ptr<std::array<FrameNote, 2>> frameNotes_;
+    std::uint64_t framesBegun_ = 0;
 };
 
 /// False when the file cannot be written.

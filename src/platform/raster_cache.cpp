@@ -67,23 +67,24 @@ double RasterWork::advance(const Figure& figure, Scratch& scratch, double pixels
     return double(rows) * area_.width();
 }
 
-const Raster* RasterCache::find(std::uint64_t key) {
+SharedRaster RasterCache::find(std::uint64_t key) {
     const auto found = index_.find(key);
     if (found == index_.end()) return nullptr;
-    Entries& entries = poolOf(found->second->second).entries;
+    Entries& entries = poolOf(*found->second->second).entries;
     entries.splice(entries.begin(), entries, found->second);
-    return &found->second->second;
+    return found->second->second;
 }
 
-const Raster& RasterCache::keep(std::uint64_t key, Raster raster) {
+SharedRaster RasterCache::keep(std::uint64_t key, Raster raster) {
+    raster.key = key;
     auto& [entries, bytes] = poolOf(raster);
     bytes += raster.image.bytes();
     while (bytes > kBudget && !entries.empty()) {
-        bytes -= entries.back().second.image.bytes();
+        bytes -= entries.back().second->image.bytes();
         index_.erase(entries.back().first);
         entries.pop_back();
     }
-    entries.emplace_front(key, std::move(raster));
+    entries.emplace_front(key, std::make_shared<const Raster>(std::move(raster)));
     index_[key] = entries.begin();
     return entries.front().second;
 }
@@ -92,7 +93,7 @@ RasterCache::Pool& RasterCache::poolOf(const Raster& raster) {
     return raster.image.size().width() * raster.image.size().height() >= kLargePixels ? large_ : small_;
 }
 
-const Raster* RasterCache::latestOf(std::uint64_t figureKey) {
+SharedRaster RasterCache::latestOf(std::uint64_t figureKey) {
     const auto found = latest_.find(figureKey);
     return found == latest_.end() ? nullptr : find(found->second);
 }
@@ -104,7 +105,7 @@ void RasterCache::setLatest(std::uint64_t figureKey, std::uint64_t key) {
     latest_[figureKey] = key;
 }
 
-const Raster& RasterCache::make(std::uint64_t key, const Figure& figure, const Matrix& linear, Scratch& scratch) {
+SharedRaster RasterCache::make(std::uint64_t key, const Figure& figure, const Matrix& linear, Scratch& scratch) {
     const auto begun = unfinished_.find(key);
     if (begun == unfinished_.end()) return keep(key, Raster::of(figure, linear, scratch));
     begun->second.advance(figure, scratch, begun->second.pixelsLeft());

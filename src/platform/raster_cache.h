@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <list>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -26,6 +27,8 @@ struct Raster {
     /// Where the image's corner lies, in pixels from the figure's origin.
     QPoint offset;
     Matrix linear;
+    /// Equal for rasters of the same figure under the same matrix; 0 for one that is not kept.
+    std::uint64_t key = 0;
 
     /// Only what falls inside `limit`, in pixels from the figure's origin, when one is given.
     static Raster of(const Figure& figure, const Matrix& linear, Scratch& scratch, const QRect& limit = {});
@@ -47,27 +50,29 @@ private:
     Raster raster_;
 };
 
-/// Keeps rasters within a budget of memory, dropping those that were used longest ago.
+using SharedRaster = std::shared_ptr<const Raster>;
+
+/// Keeps rasters within a budget of memory, dropping those that were used longest ago. One that is dropped lives on
+/// while it is still held.
 class RasterCache {
 public:
-    /// Valid until the next keep().
-    const Raster* find(std::uint64_t key);
-    const Raster& keep(std::uint64_t key, Raster raster);
+    SharedRaster find(std::uint64_t key);
+    SharedRaster keep(std::uint64_t key, Raster raster);
 
     /// The raster that was made of a figure last, at whatever size and angle.
-    const Raster* latestOf(std::uint64_t figureKey);
+    SharedRaster latestOf(std::uint64_t figureKey);
     void setLatest(std::uint64_t figureKey, std::uint64_t key);
 
     /// False the first time that it is asked about a key. What is asked for only once is not worth a raster.
     bool askedBefore(std::uint64_t key);
 
     /// Makes the raster of `key` and keeps it, finishing what prepare() began of it.
-    const Raster& make(std::uint64_t key, const Figure& figure, const Matrix& linear, Scratch& scratch);
+    SharedRaster make(std::uint64_t key, const Figure& figure, const Matrix& linear, Scratch& scratch);
     /// Makes about `pixels` more of the raster of `key`, and keeps it once it is whole. Returns how many it drew.
     double prepare(std::uint64_t key, const Figure& figure, const Matrix& linear, Scratch& scratch, double pixels);
 
 private:
-    using Entries = std::list<std::pair<std::uint64_t, Raster>>;
+    using Entries = std::list<std::pair<std::uint64_t, SharedRaster>>;
 
     struct Pool {
         /// The most recently used first.

@@ -1,5 +1,7 @@
 #include "runtime/picture.h"
 
+#include <atomic>
+
 namespace trm {
 namespace {
 
@@ -19,6 +21,11 @@ Picture::Picture(const Rect& area, double pixelsPerUnit, Color background)
       pixelsPerUnit_(pixelsPerUnit),
       size_{wholePixels(area.width * pixelsPerUnit), wholePixels(area.height * pixelsPerUnit)},
       pixels_(std::size_t(size_.width) * size_.height, premultiplied(background)) {}
+
+std::uint64_t Picture::nextStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 Matrix Picture::unitsToPixels() const {
     return Matrix::scaling(pixelsPerUnit_) * Matrix::translation(area_.topLeft() * -1);

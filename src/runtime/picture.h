@@ -20,16 +20,24 @@ public:
     Matrix unitsToPixels() const;
 
     /// Row by row, as 0xAARRGGBB with the colour premultiplied by the alpha.
-    std::vector<std::uint32_t>& pixels() { return pixels_; }
+    std::vector<std::uint32_t>& pixels() {
+        stamp_ = nextStamp();
+        return pixels_;
+    }
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }
     /// The colour, not premultiplied, at a point in units; transparent outside.
     Color colorAt(Point point) const;
+    /// Changes whenever the pixels may have. Two pictures with the same stamp have the same pixels.
+    std::uint64_t stamp() const { return stamp_; }
 
 private:
+    static std::uint64_t nextStamp();
+
     Rect area_;
     double pixelsPerUnit_;
     Size size_;
     std::vector<std::uint32_t> pixels_;
+    std::uint64_t stamp_ = nextStamp();
 };
 
 }  // namespace trm

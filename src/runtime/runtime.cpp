@@ -51,7 +51,7 @@ void Runtime::draw(Picture& surface) {
     const Size size = surface.size();
     const Paint paint{designToPixels(size), {}};
     graphics_.runDrawing([&] {
-        const auto canvas = graphics_.canvasOn(surface, false);
+        const auto canvas = graphics_.frameCanvasOn(surface);
         canvas->fill({0, 0, 1.0 * size.width, 1.0 * size.height}, view_.background, {});
         if (view_.limit) canvas->pushClip(*view_.limit, 0, paint.matrix);
         if (!rootCovered_) root_.paint(*canvas, paint);

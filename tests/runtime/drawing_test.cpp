@@ -1,3 +1,4 @@
+#include "runtime/content/library.h"
 #include "runtime/text_field.h"
 #include "scene.h"
 
@@ -209,6 +210,54 @@ top: {draw: flag, at: [300, 300], keys: {1-8: {rotate: 200}, 8-14: {scale: [-2, 
         EXPECT_LT(wrong, 10) << "frame " << frame;
         cached.frames();
         plain.frames();
+    }
+}
+
+// A frame is painted only where it differs from the frame before. Whatever moves, turns, fades, walks or is cut by a
+// moving clip, and however things swap places, the screen must look as if each frame were painted whole.
+TEST(Drawing, PaintingOnlyWhatChangedLooksLikePaintingTheWholeFrame) {
+    const std::string yaml = R"(
+top:
+  children:
+    back: {fill: "#ffeecc", box: [0, 0, 640, 1120]}
+    still: {draw: target, at: [320, 300]}
+    lid: {fill: "#884400", box: [250, 250, 140, 140]}
+    turning: {draw: target, at: [200, 700], scale: 0.5, keys: {1-30: {rotate: 90, scale: 0.8}, 30-50: {scale: 0.3}}}
+    sliding: {draw: square, at: [0, 900], keys: {1-40: {x: 500}, 41: {show: false}, 45: {show: true}}}
+    fading: {fill: "#0000ff", box: [300, 100, 300, 300], keys: {1-25: {alpha: 0.2}, 26-60: {alpha: 1}}}
+    window:
+      at: [100, 400]
+      clip: [0, 0, 200, 200, 40]
+      keys: {1-60: {x: 300, y: 500}}
+      children: {inside: {draw: target, at: [100, 100], scale: 0.5}}
+    walker: {person: hero, at: [80, 1000], stance: walk, keys: {1-60: {x: 560}}}
+    words: {text: あいうえお, size: 60, box: [40, 40, 560, 100], keys: {20-40: {y: 60}}}
+    slanted: {fill: "#00aa00", box: [0, 0, 120, 60], at: [400, 800], keys: {1-60: {rotate: 180}}}
+)";
+    const std::string svg = kSquare + R"(<g id="target"><circle r="200" fill="#f00"/><circle r="120" fill="#fff"
+        stroke="#00f" stroke-width="9"/><path d="M-200-20L200 30v20L-200 0z" fill="#0a0"/></g>)";
+    TestHost partly(yaml, svg);
+    TestHost wholly(yaml, svg);
+    for (TestHost* host : {&partly, &wholly}) {
+        std::filesystem::create_directory_symlink(realContent() / "cast", host->runtime.library().root() / "cast");
+        host->runtime.root().emplace<Clip>(host->runtime, "t/top");
+    }
+    for (int frame = 0; frame < 64; ++frame) {
+        // Halfway, two things change places.
+        if (frame == 32) {
+            for (TestHost* host : {&partly, &wholly}) {
+                auto& clip = static_cast<Clip&>(*host->runtime.root().children().front());
+                clip.add(clip.node("still"));
+            }
+        }
+        const Picture& seen = partly.screen();
+        Picture whole(Rect{0, 0, 640, 1120});
+        wholly.runtime.draw(whole);
+        std::size_t wrong = 0;
+        for (std::size_t i = 0; i < whole.pixels().size(); ++i) wrong += seen.pixels()[i] != whole.pixels()[i];
+        ASSERT_EQ(wrong, 0U) << "frame " << frame;
+        partly.frames();
+        wholly.frames();
     }
 }
 
