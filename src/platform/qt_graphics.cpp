@@ -361,7 +361,8 @@ private:
     }
 
     void blitAt(const Raster& raster, QPoint corner, const ColorTransform& color) {
-        for (const QRect& strip : clips_.back()) raster.image.blendOnto(image_, corner, strip, color);
+        const QRegion& clip = clips_.back();
+        raster.image.blendOnto(image_, corner, std::span(clip.begin(), clip.end()), color);
     }
 
     /// `matrix` takes the raster's pixels to the canvas's.
@@ -506,9 +507,11 @@ private:
         replaying_ = true;
         clips_ = {changed};
         painter_.setClipRegion(changed);
-        for (const QRect& part : changed) {
-            for (int y = part.top(); y <= part.bottom(); ++y) {
-                std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)) + part.left(), part.width(), QRgb(0));
+        if (!coveredFirst(changed)) {
+            for (const QRect& part : changed) {
+                for (int y = part.top(); y <= part.bottom(); ++y) {
+                    std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)) + part.left(), part.width(), QRgb(0));
+                }
             }
         }
         if (!changed.isEmpty()) {
@@ -516,6 +519,14 @@ private:
         }
         painter_.end();
         last.stamp = frame_.picture->stamp();
+    }
+
+    /// True when the first step paints over all of `changed` with an opaque colour, as a backdrop does.
+    bool coveredFirst(const QRegion& changed) const {
+        const auto first = std::ranges::find_if(steps_, [](const FrameStep& step) { return step.signature != 0; });
+        if (first == steps_.end() || first != steps_.begin()) return false;
+        const auto* fill = std::get_if<FrameStep::Fill>(&first->what);
+        return fill && qAlpha(fill->color) == 255 && fill->pixels.contains(changed.boundingRect());
     }
 
     void paintStep(const FrameStep& step) {

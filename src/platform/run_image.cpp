@@ -110,32 +110,49 @@ bool RunImage::hasInk(QPoint pixel) const {
     return false;
 }
 
-TRM_WIDEST_VECTORS void RunImage::blendOnto(QImage& target, QPoint corner, const QRect& clip,
+TRM_WIDEST_VECTORS void RunImage::blendOnto(QImage& target, QPoint corner, std::span<const QRect> clip,
                                             const ColorTransform& color) const {
-    const QRect seen = QRect({}, size_) & (clip & target.rect()).translated(-corner);
+    const QRect within = QRect({}, size_) & target.rect().translated(-corner);
     const auto opacity = std::uint32_t(std::lround(std::clamp(color.alphaMultiplier, 0.0, 1.0) * 255));
-    if (seen.isEmpty() || opacity == 0) return;
+    if (within.isEmpty() || opacity == 0) return;
 
     QRgb* const firstRow = rowOf(target, 0);
     const qsizetype stride = target.bytesPerLine() / qsizetype(sizeof(QRgb));
+    // The columns of a band that may change, in the image's own pixels.
+    std::vector<std::pair<int, int>> spans;
     // One loop for each kind of transform, so that the usual ones pay nothing for the others.
     const auto blend = [&](auto&& transformed) {
-        for (int y = seen.top(); y <= seen.bottom(); ++y) {
-            QRgb* row = firstRow + (corner.y() + y) * stride;
-            for (const Run& run : std::span(runs_).subspan(rows_[y], rows_[y + 1] - rows_[y])) {
-                const int first = std::max(run.x, seen.left());
-                const int length = std::min(run.x + run.length, seen.right() + 1) - first;
-                if (length <= 0) continue;
-                QRgb* below = row + (corner.x() + first);
-                if (run.solid) {
-                    blendRun(below, length, transformed(run.value));
-                    continue;
-                }
-                const QRgb* top = &pixels_[run.value + (first - run.x)];
-                if (run.opaque && opacity == 255) {
-                    for (int i = 0; i < length; ++i) below[i] = transformed(top[i]);
-                } else {
-                    for (int i = 0; i < length; ++i) below[i] = over(transformed(top[i]), below[i]);
+        for (std::size_t band = 0; band < clip.size();) {
+            const int top = std::max(clip[band].top() - corner.y(), within.top());
+            const int bottom = std::min(clip[band].bottom() - corner.y(), within.bottom());
+            spans.clear();
+            for (const int bandTop = clip[band].top(); band < clip.size() && clip[band].top() == bandTop; ++band) {
+                const int left = std::max(clip[band].left() - corner.x(), within.left());
+                const int right = std::min(clip[band].right() - corner.x(), within.right());
+                if (left <= right) spans.emplace_back(left, right);
+            }
+            if (spans.empty()) continue;
+            for (int y = top; y <= bottom; ++y) {
+                QRgb* row = firstRow + (corner.y() + y) * stride;
+                std::size_t span = 0;
+                for (const Run& run : std::span(runs_).subspan(rows_[y], rows_[y + 1] - rows_[y])) {
+                    // Both go from left to right: a span that ends before this run ends before the next.
+                    while (span < spans.size() && spans[span].second < run.x) ++span;
+                    for (std::size_t i = span; i < spans.size() && spans[i].first < run.x + run.length; ++i) {
+                        const int first = std::max(run.x, spans[i].first);
+                        const int length = std::min(run.x + run.length - 1, spans[i].second) - first + 1;
+                        QRgb* below = row + (corner.x() + first);
+                        if (run.solid) {
+                            blendRun(below, length, transformed(run.value));
+                            continue;
+                        }
+                        const QRgb* above = &pixels_[run.value + (first - run.x)];
+                        if (run.opaque && opacity == 255) {
+                            for (int k = 0; k < length; ++k) below[k] = transformed(above[k]);
+                        } else {
+                            for (int k = 0; k < length; ++k) below[k] = over(transformed(above[k]), below[k]);
+                        }
+                    }
                 }
             }
         }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "runtime/color.h"
@@ -22,7 +23,12 @@ public:
     std::size_t bytes() const;
     bool hasInk(QPoint pixel) const;
     /// Lays it over `target` with its top left at `corner`, changing only the pixels inside `clip`.
-    void blendOnto(QImage& target, QPoint corner, const QRect& clip, const ColorTransform& color = {}) const;
+    void blendOnto(QImage& target, QPoint corner, const QRect& clip, const ColorTransform& color = {}) const {
+        blendOnto(target, corner, std::span(&clip, 1), color);
+    }
+    /// The same inside any of the rectangles of `clip`, which lie in bands from the top down, each band from the left
+    /// to the right, as those of a QRegion do. Each row of the image is read once, however many rectangles it crosses.
+    void blendOnto(QImage& target, QPoint corner, std::span<const QRect> clip, const ColorTransform& color = {}) const;
 
 private:
     struct Run {

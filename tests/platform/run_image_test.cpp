@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QRegion>
 
 namespace trm {
 namespace {
@@ -43,15 +44,21 @@ TEST(RunImage, IsDrawnLikeItsPixelsWhereverItLiesAndHoweverItIsColoured) {
     tinted.blueOffset = 90;
     for (const ColorTransform& color : {plain, faded, tinted}) {
         for (const QPoint corner : {QPoint(5, 5), QPoint(-33, -17), QPoint(70, 50), QPoint(300, 0)}) {
-            for (const QRect clip : {QRect(-50, -50, 500, 500), QRect(21, 13, 37, 45), QRect()}) {
+            // Rectangles, none, and a region of bands that several runs and rectangles cross.
+            const QRegion bands = QRegion(10, 5, 30, 20) + QRegion(50, 0, 20, 60) + QRegion(0, 40, 90, 8);
+            for (const QRegion& clip : {QRegion(-50, -50, 500, 500), QRegion(21, 13, 37, 45), QRegion(), bands}) {
                 QImage drawn = filled({100, 70}, QColor(40, 90, 200, 180));
                 QImage expected = drawn.copy();
-                runs.blendOnto(drawn, corner, clip, color);
+                if (clip.rectCount() == 1) {
+                    runs.blendOnto(drawn, corner, clip.boundingRect(), color);
+                } else {
+                    runs.blendOnto(drawn, corner, std::span(clip.begin(), clip.end()), color);
+                }
                 QPainter painter(&expected);
-                painter.setClipRect(clip);
+                painter.setClipRegion(clip);
                 painter.setOpacity(color.alphaMultiplier);
                 painter.drawImage(corner, recolored(pixels, color));
-                EXPECT_LE(greatestDifference(drawn, expected), 2) << corner.x() << " in " << clip.width();
+                EXPECT_LE(greatestDifference(drawn, expected), 2) << corner.x() << " in " << clip.rectCount();
             }
         }
     }
