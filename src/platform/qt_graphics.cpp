@@ -19,6 +19,9 @@ namespace {
 /// Of a figure that would cover more pixels than this, only what is in sight gets a raster.
 constexpr double kMaxRasterPixels = 10e6;
 
+/// A figure of so many fills and strokes at most is drawn from its vectors while it turns or grows.
+constexpr std::size_t kFewSteps = 16;
+
 /// Once a frame has rasterised so many pixels, what can be stretched instead is made sharp in a later one.
 constexpr double kBusyFramePixels = 100e3;
 
@@ -142,14 +145,17 @@ std::uint64_t signatureOf(std::uint64_t seed, const Matrix& matrix, const ColorT
 
 class QtCanvas final : public Canvas {
 public:
-    /// Adds the pixels of the rasters that it makes to `made`.
-    QtCanvas(Picture& picture, RasterCache* rasters, Scratch& scratch, double& made)
-        : image_(imageOn(picture)), painter_(&image_), rasters_(rasters), scratch_(scratch), made_(made) {}
+    /// Adds the pixels of the rasters that it makes to `made`. `frame` counts the frames begun.
+    QtCanvas(Picture& picture, RasterCache* rasters, Scratch& scratch, double& made, std::uint64_t frame)
+        : image_(imageOn(picture)), painter_(&image_), rasters_(rasters), scratch_(scratch), made_(made) {
+        frame_.number = frame;
+    }
 
     /// Paints, when it is destroyed, only what differs from the frame in `last`, if `continues` that frame.
-    QtCanvas(Picture& picture, RasterCache& rasters, Scratch& scratch, double& made, FrameNote& last, bool continues)
-        : QtCanvas(picture, &rasters, scratch, made) {
-        frame_ = {&last, &picture, continues};
+    QtCanvas(Picture& picture, RasterCache& rasters, Scratch& scratch, double& made, std::uint64_t frame,
+             FrameNote& last, bool continues)
+        : QtCanvas(picture, &rasters, scratch, made, frame) {
+        frame_ = {frame, &last, &picture, continues};
     }
 
     /// Shows nothing, and only makes rasters, up to about `pixels` of them.
@@ -188,7 +194,15 @@ public:
         if (SharedRaster older = rasters_->latestOf(figure.key())) {
             const double zoom = scaleOf(paint.matrix) / scaleOf(older->linear);
             const bool canWait = !rasters_->askedBefore(key) || rasterised_ > kBusyFramePixels;
-            if (huge || (canWait && zoom > 0.4 && zoom < 1.35)) return stretch(older, paint);
+            if (huge || (canWait && zoom > 0.4 && zoom < 1.35)) {
+                // What turns or grows from one frame to the next is cheaper drawn from a few vectors than stretched.
+                const bool again = rasters_->stretchedBefore(figure.key(), frame_.number);
+                if (!huge && again && paint.color == ColorTransform{} &&
+                    plainSteps(figure).value_or(kFewSteps + 1) <= kFewSteps) {
+                    return drawOnce(figure, paint);
+                }
+                return stretch(older, paint);
+            }
         }
         if (huge) return drawPartInSight(figure, key, paint);
         rasterised_ += covered.width * covered.height;
@@ -287,6 +301,8 @@ public:
 
 private:
     struct Frame {
+        /// Of the frames begun, this one.
+        std::uint64_t number = 0;
         FrameNote* last = nullptr;
         Picture* picture = nullptr;
         /// The picture still shows the last frame.
@@ -342,6 +358,13 @@ private:
     }
 
     void put(const QImage& image, const QTransform& transform, const Paint& paint) {
+        // A still of the whole screen, fading, is laid over every frame of a result's opening.
+        const QPoint shift(qRound(transform.dx()), qRound(transform.dy()));
+        if (transform.type() <= QTransform::TxTranslate && QPointF(shift) == QPointF(transform.dx(), transform.dy()) &&
+            image.format() == QImage::Format_ARGB32_Premultiplied) {
+            const QRegion& clip = clips_.back();
+            return blendImage(image_, image, shift, std::span(clip.begin(), clip.end()), paint.color.alphaMultiplier);
+        }
         prepare(transform, paint.color.alphaMultiplier);
         // While it smooths, Qt hands even a plain copy to its threads in strips, which triples the work.
         painter_.setRenderHint(QPainter::SmoothPixmapTransform, transform.isScaling() || transform.isRotating());
@@ -604,7 +627,8 @@ bool QtGraphics::hits(const Figure& figure, Point point) {
 }
 
 std::unique_ptr<Canvas> QtGraphics::canvasOn(Picture& picture, bool passing) {
-    return std::make_unique<QtCanvas>(picture, cached_ && !passing ? rasters_.get() : nullptr, *scratch_, made_);
+    return std::make_unique<QtCanvas>(picture, cached_ && !passing ? rasters_.get() : nullptr, *scratch_, made_,
+                                      framesBegun_);
 }
 
 // Nothing is kept without the caches, not even the last frame.
@@ -617,7 +641,7 @@ std::unique_ptr<Canvas> QtGraphics::frameCanvasOn(Picture& screen) {
     const bool continues = note != notes.end();
     if (!continues) note = std::ranges::min_element(notes, {}, &FrameNote::used);
     note->used = ++framesBegun_;
-    return std::make_unique<QtCanvas>(screen, *rasters_, *scratch_, made_, *note, continues);
+    return std::make_unique<QtCanvas>(screen, *rasters_, *scratch_, made_, framesBegun_, *note, continues);
 }
 
 // What was made in the frame anyway counts against the share, and a frame that is dear already gets none.

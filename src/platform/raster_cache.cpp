@@ -128,6 +128,13 @@ double RasterCache::prepare(std::uint64_t key, const Figure& figure, const Matri
     return drawn;
 }
 
+bool RasterCache::stretchedBefore(std::uint64_t figureKey, std::uint64_t frame) {
+    if (stretched_.size() >= kMaxNotes)
+        std::erase_if(stretched_, [frame](const auto& note) { return note.second + 1 < frame; });
+    const std::uint64_t last = std::exchange(stretched_[figureKey], frame);
+    return last + 1 == frame || last == frame;
+}
+
 bool RasterCache::askedBefore(std::uint64_t key) {
     if (asked_.size() >= kMaxNotes) asked_.clear();
     return !asked_.insert(key).second;

@@ -65,6 +65,8 @@ public:
 
     /// False the first time that it is asked about a key. What is asked for only once is not worth a raster.
     bool askedBefore(std::uint64_t key);
+    /// Notes that a figure is seen stretched in a frame; true when it was in the frame before too.
+    bool stretchedBefore(std::uint64_t figureKey, std::uint64_t frame);
 
     /// Makes the raster of `key` and keeps it, finishing what prepare() began of it.
     SharedRaster make(std::uint64_t key, const Figure& figure, const Matrix& linear, Scratch& scratch);
@@ -88,6 +90,7 @@ private:
     std::unordered_map<std::uint64_t, Entries::iterator> index_;
     std::unordered_map<std::uint64_t, std::uint64_t> latest_;
     std::unordered_set<std::uint64_t> asked_;
+    std::unordered_map<std::uint64_t, std::uint64_t> stretched_;
     /// Rasters that prepare() has begun.
     std::unordered_map<std::uint64_t, RasterWork> unfinished_;
 };

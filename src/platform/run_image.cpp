@@ -166,6 +166,26 @@ TRM_WIDEST_VECTORS void RunImage::blendOnto(QImage& target, QPoint corner, std::
     }
 }
 
+TRM_WIDEST_VECTORS void blendImage(QImage& target, const QImage& image, QPoint corner, std::span<const QRect> clip,
+                                   double opacity) {
+    const auto share = std::uint32_t(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
+    if (share == 0) return;
+    const QRect placed = QRect(corner, image.size()) & target.rect();
+    for (const QRect& part : clip) {
+        const QRect area = part & placed;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            QRgb* below = rowOf(target, y) + area.left();
+            const auto* above =
+                reinterpret_cast<const QRgb*>(image.constScanLine(y - corner.y())) + (area.left() - corner.x());
+            if (share == 255) {
+                for (int x = 0; x < area.width(); ++x) below[x] = over(above[x], below[x]);
+            } else {
+                for (int x = 0; x < area.width(); ++x) below[x] = over(scaled(above[x], share), below[x]);
+            }
+        }
+    }
+}
+
 TRM_WIDEST_VECTORS void blendColor(QImage& target, const QRect& area, QRgb color) {
     if (area.isEmpty() || color == 0) return;
     for (int y = area.top(); y <= area.bottom(); ++y) blendRun(rowOf(target, y) + area.left(), area.width(), color);

@@ -48,6 +48,8 @@ private:
     std::vector<QRgb> pixels_;
 };
 
+/// Lays `image`, faded by `opacity`, over `target` with its top left at `corner`, inside the rectangles of `clip`.
+void blendImage(QImage& target, const QImage& image, QPoint corner, std::span<const QRect> clip, double opacity);
 /// Lays one premultiplied colour over an area that lies inside `target`.
 void blendColor(QImage& target, const QRect& area, QRgb color);
 /// Applies all of a colour transform but its alpha.

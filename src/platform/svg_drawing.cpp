@@ -86,6 +86,15 @@ bool solid(const QBrush& brush) {
     return brush.style() == Qt::SolidPattern;
 }
 
+bool stroked(const QPen& pen) {
+    return pen.style() != Qt::NoPen && !pen.isCosmetic() && pen.widthF() > 0;
+}
+
+bool plain(const SvgDrawing::Shape& shape) {
+    return (shape.brush.style() == Qt::NoBrush || solid(shape.brush)) &&
+           (shape.pen.style() == Qt::NoPen || (stroked(shape.pen) && solid(shape.pen.brush())));
+}
+
 QRgb premultiplied(QColor color, double opacity) {
     color.setAlphaF(float(color.alphaF() * opacity));
     return qPremultiply(color.rgba());
@@ -110,6 +119,7 @@ SvgDrawing::SvgDrawing(const SvgSource& svg) : renderer_(std::make_unique<QSvgRe
         paint(painter);
     }
     if (!device.recorder.spoiled) shapes_ = std::move(device.recorder.shapes);
+    if (!shapes_.empty() && std::ranges::all_of(shapes_, plain)) plainShapes_ = shapes_.size();
 }
 
 SvgDrawing::~SvgDrawing() = default;
@@ -129,11 +139,9 @@ void SvgDrawing::paint(QPainter& painter, DirectPainter& direct) const {
     for (const Shape& shape : shapes_) {
         const QTransform transform = shape.transform * outer;
         const double opacity = shape.opacity * outerOpacity;
-        const bool stroked = shape.pen.style() != Qt::NoPen && !shape.pen.isCosmetic() && shape.pen.widthF() > 0;
-        if (direct.canDraw(transform) && (shape.brush.style() == Qt::NoBrush || solid(shape.brush)) &&
-            (shape.pen.style() == Qt::NoPen || (stroked && solid(shape.pen.brush())))) {
+        if (direct.canDraw(transform) && plain(shape)) {
             if (solid(shape.brush)) direct.fill(shape.path, transform, premultiplied(shape.brush.color(), opacity));
-            if (stroked) {
+            if (stroked(shape.pen)) {
                 QPainterPathStroker stroker(shape.pen);
                 direct.stroke(shape.path, transform, stroker, shape.pen.widthF(),
                               premultiplied(shape.pen.color(), opacity));

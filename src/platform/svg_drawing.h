@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "runtime/ports/graphics.h"
@@ -30,6 +31,8 @@ public:
     void paint(QPainter& painter) const;
     /// The same, through `direct` wherever it can.
     void paint(QPainter& painter, DirectPainter& direct) const;
+    /// How many shapes it has, when `direct` can draw them all under a plain transform; else none.
+    std::optional<std::size_t> plainShapes() const { return plainShapes_; }
 
     /// One shape as the renderer drew it: filled with the brush, then outlined with the pen.
     struct Shape {
@@ -46,6 +49,7 @@ private:
     std::uint64_t key_;
     /// Empty when the renderer drew something that is not a shape, such as text.
     std::vector<Shape> shapes_;
+    std::optional<std::size_t> plainShapes_;
 };
 
 }  // namespace trm

@@ -171,4 +171,20 @@ void paintFigure(QPainter& painter, const Figure& figure, const std::optional<QR
     for (const Figure::Step& step : figure.steps()) std::visit(paint, step);
 }
 
+std::optional<std::size_t> plainSteps(const Figure& figure) {
+    std::size_t count = 0;
+    for (const Figure::Step& step : figure.steps()) {
+        if (std::holds_alternative<Figure::Fill>(step) || std::holds_alternative<Figure::Stroke>(step)) {
+            ++count;
+        } else if (const auto* place = std::get_if<Figure::Place>(&step)) {
+            const auto shapes = static_cast<const SvgDrawing&>(*place->drawing).plainShapes();
+            if (!shapes) return {};
+            count += *shapes;
+        } else {
+            return {};
+        }
+    }
+    return count;
+}
+
 }  // namespace trm

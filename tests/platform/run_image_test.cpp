@@ -64,6 +64,23 @@ TEST(RunImage, IsDrawnLikeItsPixelsWhereverItLiesAndHoweverItIsColoured) {
     }
 }
 
+TEST(RunImage, AnImageIsLaidOverLikeThePainterLaysIt) {
+    const QImage pixels = sample();
+    const QRegion bands = QRegion(10, 5, 30, 20) + QRegion(50, 0, 20, 60) + QRegion(0, 40, 90, 8);
+    for (const double opacity : {1.0, 0.35}) {
+        for (const QPoint corner : {QPoint(5, 5), QPoint(-33, -17), QPoint(70, 50)}) {
+            QImage drawn = filled({100, 70}, QColor(40, 90, 200, 180));
+            QImage expected = drawn.copy();
+            blendImage(drawn, pixels, corner, std::span(bands.begin(), bands.end()), opacity);
+            QPainter painter(&expected);
+            painter.setClipRegion(bands);
+            painter.setOpacity(opacity);
+            painter.drawImage(corner, pixels);
+            EXPECT_LE(greatestDifference(drawn, expected), 2) << corner.x() << " at " << opacity;
+        }
+    }
+}
+
 TEST(RunImage, HasInkWhereItsPixelsHave) {
     const QImage pixels = sample();
     const RunImage runs(pixels);
