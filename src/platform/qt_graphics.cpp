@@ -644,9 +644,9 @@ std::unique_ptr<Canvas> QtGraphics::frameCanvasOn(Picture& screen) {
     return std::make_unique<QtCanvas>(screen, *rasters_, *scratch_, made_, framesBegun_, *note, continues);
 }
 
-// What was made in the frame anyway counts against the share, and a frame that is dear already gets none.
-std::unique_ptr<Canvas> QtGraphics::preparingCanvas(Size size, double pixels) {
+std::unique_ptr<Canvas> QtGraphics::preparingCanvas(Size size, double pixels, bool inSpareTime) {
     if (!cached_) return nullptr;
+    if (!inSpareTime) return std::make_unique<QtCanvas>(size, *rasters_, *scratch_, made_, pixels);
     const bool light = Stopwatch::now() - drawingBegan_ < kLightDrawing;
     const double share = light ? pixels - made_ : 0;
     made_ = 0;

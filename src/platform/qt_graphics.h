@@ -25,7 +25,7 @@ public:
     bool hits(const Figure& figure, Point point) override;
     std::unique_ptr<Canvas> canvasOn(Picture& picture, bool passing) override;
     std::unique_ptr<Canvas> frameCanvasOn(Picture& screen) override;
-    std::unique_ptr<Canvas> preparingCanvas(Size size, double pixels) override;
+    std::unique_ptr<Canvas> preparingCanvas(Size size, double pixels, bool inSpareTime) override;
     void runDrawing(const std::function<void()>& job) override;
     std::vector<std::uint8_t> encodePng(const Picture& picture) override;
 

@@ -183,7 +183,7 @@ TEST(Drawing, AFigureMadeReadyOffTheScreenABandAtATimeLooksAsIfDrawnAtOnce) {
     for (bool more = true; more; ++shares) {
         ASSERT_LT(shares, 100);
         ready.graphics.runDrawing([&] {
-            const auto canvas = ready.graphics.preparingCanvas(ready.runtime.screen(), 20e3);
+            const auto canvas = ready.graphics.preparingCanvas(ready.runtime.screen(), 20e3, true);
             top.drawInto(*canvas, {ready.runtime.designToScreen() * top.globalMatrix(), {}});
             more = canvas->exhausted();
         });

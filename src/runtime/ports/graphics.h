@@ -63,7 +63,9 @@ public:
     virtual std::unique_ptr<Canvas> frameCanvasOn(Picture& screen) { return canvasOn(screen, false); }
     /// A canvas of that many pixels that shows nothing. What is drawn on it is only made ready, about `pixels` of it,
     /// for when the same is drawn on a real canvas of that size. Null when nothing is kept between drawings.
-    virtual std::unique_ptr<Canvas> preparingCanvas(Size size, double pixels) = 0;
+    /// With `inSpareTime`, what the frame has made already counts against the share, and a frame that is dear gets
+    /// none.
+    virtual std::unique_ptr<Canvas> preparingCanvas(Size size, double pixels, bool inSpareTime) = 0;
     /// Runs a whole job of drawing, from canvasOn() to its end, wherever that is cheapest. The caller waits for it.
     virtual void runDrawing(const std::function<void()>& job) = 0;
     virtual std::vector<std::uint8_t> encodePng(const Picture& picture) = 0;
