@@ -170,7 +170,13 @@ public:
           clips_{area_} {}
 
     ~QtCanvas() override {
-        if (frame_.last) finishFrame();
+        if (!frame_.last) return;
+        try {
+            finishFrame();
+        } catch (...) {
+            // Out of memory: the next frame is painted whole.
+            frame_.last->stamp = 0;
+        }
     }
 
     QtCanvas(const QtCanvas&) = delete;

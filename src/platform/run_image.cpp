@@ -166,6 +166,10 @@ TRM_WIDEST_VECTORS void RunImage::blendOnto(QImage& target, QPoint corner, std::
     }
 }
 
+void RunImage::blendOnto(QImage& target, QPoint corner, const QRect& clip, const ColorTransform& color) const {
+    blendOnto(target, corner, std::span(&clip, 1), color);
+}
+
 TRM_WIDEST_VECTORS void blendImage(QImage& target, const QImage& image, QPoint corner, std::span<const QRect> clip,
                                    double opacity) {
     const auto share = std::uint32_t(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));

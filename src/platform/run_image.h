@@ -23,9 +23,7 @@ public:
     std::size_t bytes() const;
     bool hasInk(QPoint pixel) const;
     /// Lays it over `target` with its top left at `corner`, changing only the pixels inside `clip`.
-    void blendOnto(QImage& target, QPoint corner, const QRect& clip, const ColorTransform& color = {}) const {
-        blendOnto(target, corner, std::span(&clip, 1), color);
-    }
+    void blendOnto(QImage& target, QPoint corner, const QRect& clip, const ColorTransform& color = {}) const;
     /// The same inside any of the rectangles of `clip`, which lie in bands from the top down, each band from the left
     /// to the right, as those of a QRegion do. Each row of the image is read once, however many rectangles it crosses.
     void blendOnto(QImage& target, QPoint corner, std::span<const QRect> clip, const ColorTransform& color = {}) const;
