@@ -4,6 +4,7 @@
 #include "data/situation_custom_pro.h"
 #include "framework/button_manager.h"
 #include "framework/my_util.h"
+#include "runtime/content/track.h"
 #include "runtime/text_field.h"
 #include "shell/services.h"
 
@@ -11,6 +12,8 @@ namespace trm {
 namespace {
 
 constexpr double kParkedAbove = 200;
+/// The slide out is as long as it would be in steps of this many units a frame.
+constexpr double kOutStep = 12;
 
 }  // namespace
 
@@ -42,8 +45,21 @@ void GameHeader::stepIn() {
     motion_ = Motion::none;
 }
 
+void GameHeader::slideOut() {
+    if (motion_ == Motion::out) return;
+    motion_ = Motion::out;
+    outFrom_ = bar_.y();
+    const double beyondParked = outFrom_ - (restY_ - kParkedAbove);
+    outFrames_ = beyondParked < 0 ? 0 : int(std::floor(beyondParked / kOutStep)) + 1;
+    outDone_ = 0;
+}
+
 void GameHeader::stepOut() {
-    if (motion_ == Motion::out && bar_.y() >= restY_ - kParkedAbove) bar_.setY(bar_.y() - 12);
+    if (motion_ != Motion::out || outDone_ == outFrames_) return;
+    ++outDone_;
+    // It sets off gently, as the ending begins, and speeds away: the slide in, run backwards.
+    const double share = eased(Ease::in, double(outDone_) / outFrames_);
+    bar_.setY(outFrom_ - kOutStep * outFrames_ * share);
 }
 
 }  // namespace trm

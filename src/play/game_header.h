@@ -22,7 +22,9 @@ public:
     void _remove();
 
     void slideIn() { motion_ = Motion::in; }
-    void slideOut() { motion_ = Motion::out; }
+    /// From wherever it stands: it gathers speed as it goes, and is out, past its parked place, in as many frames as
+    /// steps of 12 would take it there.
+    void slideOut();
     /// Each is one frame of its slide, if that is under way. They are two because only the slide in waits in a pause.
     void stepIn();
     void stepOut();
@@ -35,6 +37,10 @@ private:
     SoundBtn soundBtn_;
     const double restY_;
     Motion motion_ = Motion::none;
+    /// The slide out: where it began, how far it goes, and in how many frames, of which how many are done.
+    double outFrom_ = 0;
+    int outFrames_ = 0;
+    int outDone_ = 0;
     Lifetime lifetime_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "data/bitmap_data_master.h"
 #include "framework/my_click_manager.h"
+#include "runtime/content/track.h"
 #include "shell/services.h"
 
 namespace trm {
@@ -106,7 +107,9 @@ void ItemCtrl::enter(Stat stat) {
 
 void ItemCtrl::pose() {
     const double done = double(moveCnt_) / kSlideFrames;
-    const double away = stat_ == STAT_CLOSED || stat_ == STAT_OPENING ? 1 - done : done;
+    // It slows down as it arrives, and sets off gently as it leaves, in the same frames as an even slide.
+    const bool arriving = stat_ == STAT_CLOSED || stat_ == STAT_OPENING;
+    const double away = arriving ? 1 - eased(Ease::out, done) : eased(Ease::in, done);
     Node& strip = node("_in");
     strip.setY(STD_Y_CLOSED * away);
     // The slide does not reach the edge of the screen, so the strip also fades.

@@ -75,6 +75,49 @@ TEST_F(Endings, PausedFramesDoNotCountTowardsTheResult) {
     EXPECT_EQ(frontPopUp(), "gameover_pop");
 }
 
+TEST_F(Endings, TheHeaderAndThePanelLeaveOverSeveralFramesAndAreGoneBeforeTheResult) {
+    game.enterStage(3);
+    give({1});
+    game.frames(20);
+    const Node& header = part("header_mc");
+    const Node& strip = part("itemCtrl._in");
+    const double headerHeight = header.globalBounds().height;
+    ASSERT_EQ(header.y(), 0);
+
+    util().gameover();
+    int headerFramesInSight = 0;
+    int panelFramesHalfWay = 0;
+    double lastY = header.y();
+    double lastAlpha = strip.alpha();
+    for (int frame = 0; frame < 20; ++frame) {
+        game.frames();
+        SCOPED_TRACE(frame);
+        EXPECT_LE(header.y(), lastY);
+        EXPECT_LT(lastY - header.y(), headerHeight / 3) << "no frame takes a big bite of the header";
+        if (header.globalBounds().bottom() > 0) ++headerFramesInSight;
+        if (part("itemCtrl").showing()) {
+            EXPECT_LE(strip.alpha(), lastAlpha);
+            if (strip.alpha() > 0 && strip.alpha() < 1) ++panelFramesHalfWay;
+            lastAlpha = strip.alpha();
+        }
+        lastY = header.y();
+    }
+    EXPECT_GE(headerFramesInSight, 6);
+    EXPECT_GE(panelFramesHalfWay, 4);
+    EXPECT_LT(header.globalBounds().bottom(), 0);
+    EXPECT_FALSE(part("itemCtrl").showing());
+}
+
+TEST_F(Endings, TheHeaderKeepsLeavingWhileAPopUpPausesThePlay) {
+    game.enterStage(3);
+    game.frames(20);
+    util().gameover();
+    util().registGetItem(1);
+    game.frames(20);
+    EXPECT_EQ(frontPopUp(), "item_get_pop");
+    EXPECT_LT(part("header_mc").globalBounds().bottom(), 0);
+}
+
 TEST_F(Endings, ARetryIsAFreshPlayThatSkipsTheOpening) {
     game.enterStage(5);
     EXPECT_FALSE(stage().startedDuringStart);
@@ -92,6 +135,10 @@ TEST_F(Endings, ARetryIsAFreshPlayThatSkipsTheOpening) {
     EXPECT_THAT(scene().record().newSeals(), IsEmpty());
     EXPECT_THAT(scene().itemCtrl().items(), IsEmpty());
     EXPECT_EQ(services().stm.getSituationGameOverCnt(5), 1);
+    game.frames(30);
+    EXPECT_EQ(part("header_mc").y(), 0) << "the header is back in its place";
+    EXPECT_TRUE(part("header_mc").showing());
+    EXPECT_EQ(scene().itemCtrl().stat(), ItemCtrl::STAT_CLOSED);
 }
 
 TEST_F(Endings, LeavingBeforeAnEndingSavesNothingEvenIfOneWasAboutToCome) {
