@@ -62,6 +62,9 @@ public:
     /// Closes at the next tick, which waits while another pop-up is in front.
     void requestClose() { closeBtnFlg_ = true; }
     void setStdPosition(Point position) { stdPosition_ = position; }
+    /// True for one that the play opens by itself, as a notice or a result does, rather than at the player's tap: it
+    /// is made ready first.
+    virtual bool opensUnasked() const { return false; }
 
 protected:
     virtual void call_opened();

@@ -14,6 +14,7 @@ public:
     explicit ItemGetPop(Services& services);
 
     void _init() override;
+    bool opensUnasked() const override { return true; }
     void _open() override;
     void _close() override;
 

@@ -22,6 +22,7 @@ public:
     void setCollectionNoReleased(std::vector<int>&&) = delete;
 
     void _init() override;
+    bool opensUnasked() const override { return true; }
     void _open() override;
     /// Brings back the native ad, which had to make way for the pop-up in front.
     void toSaizenmen() override;

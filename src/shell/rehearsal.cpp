@@ -64,10 +64,13 @@ void Rehearsal::paintContent(Canvas& canvas, const Paint& paint) const {
 
 void Rehearsal::gatherLeaves(bool (*wanted)(const Node&)) const {
     if (!scene_) return;
-    // All that shows comes first. Then the closed pop-ups, each whole, the smallest first: the item notice opens within
-    // seconds, a result only at the end. Then the rest of what is hidden. Of each, the largest leaves first.
+    // All that shows comes first. Then what the play opens by itself, if it covers less than the screen, as the item
+    // notice does within seconds; then the rest of the scene that is hidden, which may show during the play; then the
+    // larger pop-ups that open by themselves, the results, at the end; last what opens at the player's tap. Pop-ups go
+    // each whole, the smallest first, and of each the largest leaves first.
+    enum Group { kAsked, kLater, kHidden, kSoon, kShowing };
     struct Ranked {
-        int group;
+        Group group;
         double popUpArea;
         double area;
         const Node* leaf;
@@ -76,20 +79,28 @@ void Rehearsal::gatherLeaves(bool (*wanted)(const Node&)) const {
     std::unordered_map<const PopUp*, double> popUpAreas;
     scene_->forEachDescendant([&](const Node& node) {
         if (dynamic_cast<const Container*>(&node) || !wanted(node)) return;
-        if (node.showing()) return ranked.push_back({0, 0, 0, &node});
+        if (node.showing()) return ranked.push_back({kShowing, 0, 0, &node});
         const PopUp* popUp = holdingPopUp(node);
         const bool closed = popUp && popUp->stat() == PopUp::STAT_CLOSED;
         // A pop-up's backing and its tap areas draw nothing.
         const double area = dynamic_cast<const Region*>(&node) ? 0 : areaOf(node);
         if (closed) popUpAreas[popUp] += area;
-        ranked.push_back({closed ? 1 : 2, 0, area, &node});
+        ranked.push_back({closed ? kSoon : kHidden, 0, area, &node});
     });
+    const Rect screen = runtime_.screenArea();
     for (Ranked& rank : ranked) {
-        if (rank.group == 1) rank.popUpArea = popUpAreas[holdingPopUp(*rank.leaf)];
+        if (rank.group != kSoon) continue;
+        const PopUp* popUp = holdingPopUp(*rank.leaf);
+        rank.popUpArea = popUpAreas[popUp];
+        if (!popUp->opensUnasked()) {
+            rank.group = kAsked;
+        } else if (rank.popUpArea > screen.width * screen.height) {
+            rank.group = kLater;
+        }
     }
     // The next to draw is the last.
     std::ranges::stable_sort(ranked, [](const Ranked& a, const Ranked& b) {
-        if (a.group != b.group) return a.group > b.group;
+        if (a.group != b.group) return a.group < b.group;
         if (a.popUpArea != b.popUpArea) return a.popUpArea > b.popUpArea;
         return a.area < b.area;
     });
