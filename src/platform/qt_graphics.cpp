@@ -432,7 +432,9 @@ private:
 
     void makeReady(const Figure& figure, const Paint& paint, const Rect& covered) {
         const std::uint64_t key = rasterKey(figure, paint.matrix);
-        if (exhausted() || covered.empty() || covered.width * covered.height > kMaxRasterPixels) return;
+        // A limb in motion is drawn from its vectors; nothing of it is kept.
+        if (exhausted() || paint.passing || covered.empty() || covered.width * covered.height > kMaxRasterPixels)
+            return;
         if (rasters_->find(key)) return;
         *preparing_ -= rasters_->prepare(key, figure, linearPart(paint.matrix), scratch_, *preparing_);
         // The rest of a figure comes first in the next share.

@@ -1,6 +1,5 @@
 #include "shell/rehearsal.h"
 
-#include <chrono>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -14,13 +13,10 @@
 namespace trm {
 namespace {
 
-/// Real time, not the game's: it decides only which rasters exist early, and never what happens.
-using Stopwatch = std::chrono::steady_clock;
-constexpr std::chrono::milliseconds kTimePerFrame{24};
 /// Once the scene shows: a few milliseconds' work, in pixels made.
 constexpr double kPixelsPerFrame = 150e3;
-/// Behind the cover, the time is the limit.
-constexpr double kWholeScreens = 1e9;
+/// Behind the cover, a frame's worth.
+constexpr double kPixelsBehindTheCover = 3e6;
 
 const PopUp* holdingPopUp(const Node& node) {
     for (const Node* holder = &node; holder; holder = holder->parent()) {
@@ -41,25 +37,11 @@ double areaOf(const Node& node) {
 
 }  // namespace
 
-void Rehearsal::paintContent(Canvas& canvas, const Paint& paint) const {
+void Rehearsal::paintContent(Canvas&, const Paint& paint) const {
     // The frame that built the scene has done enough.
     if (!std::exchange(gathered_, true)) return gatherLeaves([](const Node&) { return true; });
-    if (offScreen_) return prepareHidden(paint);
-    // A closed pop-up lies out of sight, where the screen's canvas would pass it over: it is only made ready.
-    std::unique_ptr<Canvas> preparing;
-    for (const auto end = Stopwatch::now() + kTimePerFrame; !leaves_.empty() && Stopwatch::now() < end;) {
-        if (const Node* leaf = leaves_.back().get()) {
-            Canvas* target = &canvas;
-            if (inClosedPopUp(*leaf)) {
-                if (!preparing) {
-                    preparing = runtime_.graphics().preparingCanvas(runtime_.screen(), kWholeScreens, false);
-                }
-                target = preparing.get();
-            }
-            if (target) leaf->drawInto(*target, {paint.matrix * leaf->globalMatrix(), {}});
-        }
-        leaves_.pop_back();
-    }
+    if (offScreen_) return prepare(paint, kPixelsPerFrame, true);
+    prepare(paint, kPixelsBehindTheCover, false);
 }
 
 void Rehearsal::gatherLeaves(bool (*wanted)(const Node&)) const {
@@ -82,8 +64,8 @@ void Rehearsal::gatherLeaves(bool (*wanted)(const Node&)) const {
         if (node.showing()) return ranked.push_back({kShowing, 0, 0, &node});
         const PopUp* popUp = holdingPopUp(node);
         const bool closed = popUp && popUp->stat() == PopUp::STAT_CLOSED;
-        // A pop-up's backing and its tap areas draw nothing.
-        const double area = dynamic_cast<const Region*>(&node) ? 0 : areaOf(node);
+        // A pop-up's dimming backing is a plain fill, and its tap areas draw nothing: neither is ever rasterised.
+        const double area = dynamic_cast<const Box*>(&node) ? 0 : areaOf(node);
         if (closed) popUpAreas[popUp] += area;
         ranked.push_back({closed ? kSoon : kHidden, 0, area, &node});
     });
@@ -115,12 +97,14 @@ void Rehearsal::goOffScreen() {
     gatherLeaves(inClosedPopUp);
 }
 
-void Rehearsal::prepareHidden(const Paint& paint) const {
-    const auto canvas = runtime_.graphics().preparingCanvas(runtime_.screen(), kPixelsPerFrame, true);
+// Leaves are only made ready, on a canvas that shows nothing: there a closed pop-up, parked out of sight, is not passed
+// over, and what is made costs no painting.
+void Rehearsal::prepare(const Paint& paint, double pixels, bool inSpareTime) const {
+    const auto canvas = runtime_.graphics().preparingCanvas(runtime_.screen(), pixels, inSpareTime);
     if (!canvas) return leaves_.clear();
     while (!leaves_.empty() && !canvas->exhausted()) {
-        // What shows now is drawn anyway.
-        if (const Node* leaf = leaves_.back().get(); leaf && !leaf->showing()) {
+        // Once the scene plays, what shows is drawn anyway.
+        if (const Node* leaf = leaves_.back().get(); leaf && !(offScreen_ && leaf->showing())) {
             leaf->drawInto(*canvas, {paint.matrix * leaf->globalMatrix(), {}});
             // A leaf that used up the share may have more to make, and comes again.
             if (canvas->exhausted()) break;

@@ -8,13 +8,12 @@ namespace trm {
 
 class Runtime;
 
-/// Stands in for a new scene behind the closed cover, and draws a few of its leaves in each frame.
+/// Stands in for a new scene behind the closed cover, and makes a few of its leaves ready in each frame.
 ///
 /// The first drawing of anything is the dear one. Done all in the frame that builds the scene, it would make the settle
-/// check start again; spread over the frames for which the cover is held anyway, it costs the player nothing. With the
-/// time left over, what is still hidden is drawn too, so that an ending or a pop-up does not stumble as it appears.
-/// The cover is seldom held long enough for all of that: once it has opened, the rest is made ready off the screen, a
-/// little in each frame.
+/// check start again; spread over the frames for which the cover is held anyway, it costs the player nothing: what
+/// shows comes first, then what the play opens by itself soon. Once the cover has opened, the rest of the closed
+/// pop-ups is made ready off the screen, a little in each frame, so that a result does not stumble as it appears.
 class Rehearsal final : public Node {
 public:
     Rehearsal(Runtime& runtime, const Container& scene) : runtime_(runtime), scene_(scene) {}
@@ -27,7 +26,7 @@ private:
     Rect contentBounds(const Matrix&) const override { return {}; }
     bool contentCovers(Point) const override { return false; }
     void gatherLeaves(bool (*wanted)(const Node&)) const;
-    void prepareHidden(const Paint& paint) const;
+    void prepare(const Paint& paint, double pixels, bool inSpareTime) const;
 
     Runtime& runtime_;
     Ref<const Container> scene_;
