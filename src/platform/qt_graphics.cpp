@@ -538,7 +538,8 @@ private:
         replaying_ = true;
         clips_ = {changed};
         painter_.setClipRegion(changed);
-        if (!coveredFirst(changed)) {
+        const std::optional<std::size_t> backdrop = lastBackdrop(changed);
+        if (!backdrop) {
             for (const QRect& part : changed) {
                 for (int y = part.top(); y <= part.bottom(); ++y) {
                     std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)) + part.left(), part.width(), QRgb(0));
@@ -546,18 +547,29 @@ private:
             }
         }
         if (!changed.isEmpty()) {
-            for (const FrameStep& step : steps_) paintStep(step);
+            for (const FrameStep& step : std::span(steps_).subspan(backdrop.value_or(0))) paintStep(step);
         }
         painter_.end();
         last.stamp = frame_.picture->stamp();
     }
 
-    /// True when the first step paints over all of `changed` with an opaque colour, as a backdrop does.
-    bool coveredFirst(const QRegion& changed) const {
-        const auto first = std::ranges::find_if(steps_, [](const FrameStep& step) { return step.signature != 0; });
-        if (first == steps_.end() || first != steps_.begin()) return false;
-        const auto* fill = std::get_if<FrameStep::Fill>(&first->what);
-        return fill && qAlpha(fill->color) == 255 && fill->pixels.contains(changed.boundingRect());
+    /// The last of the first steps that hides all of `changed`, as a backdrop does: painting begins there, since it
+    /// hides what was there and what comes before it. None when no step does, and what was there is to be cleared.
+    std::optional<std::size_t> lastBackdrop(const QRegion& changed) const {
+        const QRect all = changed.boundingRect();
+        std::optional<std::size_t> last;
+        for (std::size_t i = 0; i < std::min(steps_.size(), kBackdropSteps); ++i) {
+            const FrameStep& step = steps_[i];
+            // Under a clip, nothing hides all.
+            if (step.signature == 0) break;
+            const auto* fill = std::get_if<FrameStep::Fill>(&step.what);
+            const auto* blit = std::get_if<FrameStep::Blit>(&step.what);
+            const bool hides = (fill && qAlpha(fill->color) == 255 && fill->pixels.contains(all)) ||
+                               (blit && blit->color == ColorTransform{} &&
+                                blit->raster->image.opaqueCore().translated(blit->corner).contains(all));
+            if (hides) last = i;
+        }
+        return last;
     }
 
     void paintStep(const FrameStep& step) {
@@ -579,6 +591,8 @@ private:
         std::visit(paint, step.what);
     }
 
+    /// Of the first steps of a frame, so many are looked at for a backdrop that hides all below it.
+    static constexpr std::size_t kBackdropSteps = 8;
     /// Above so many, a figure is drawn once under the painter's clip rather than band by band.
     static constexpr int kMostBands = 8;
     /// Changes are counted in squares of this size, less one.

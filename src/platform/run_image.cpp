@@ -89,10 +89,41 @@ void RunImage::append(const QImage& rows) {
             first = last;
         }
         keepLooseUpTo(end);
+        noteCore(size_.height() - rows.height() + y);
         rows_.push_back(std::uint32_t(runs_.size()));
     }
     runs_.shrink_to_fit();
     pixels_.shrink_to_fit();
+}
+
+// Rows whose opaque stretches keep nine tenths of the width in common make one block; the tallest is the core.
+void RunImage::noteCore(int y) {
+    // The widest stretch of touching opaque runs in the row.
+    int left = 0;
+    int right = -1;
+    int from = 0;
+    int to = -1;
+    for (const Run& run : std::span(runs_).subspan(rows_.back())) {
+        if (!run.opaque) continue;
+        if (run.x != to + 1 || to < from) from = run.x;
+        to = run.x + run.length - 1;
+        if (to - from > right - left) left = from, right = to;
+    }
+    const int enough = size_.width() * 9 / 10;
+    const int commonLeft = std::max(left, coreLeft_);
+    const int commonRight = std::min(right, coreRight_);
+    if (coreTop_ >= 0 && commonRight - commonLeft + 1 >= enough) {
+        coreLeft_ = commonLeft;
+        coreRight_ = commonRight;
+    } else if (right - left + 1 >= enough) {
+        coreTop_ = y;
+        coreLeft_ = left;
+        coreRight_ = right;
+    } else {
+        coreTop_ = -1;
+        return;
+    }
+    if (y - coreTop_ + 1 > core_.height()) core_ = QRect(QPoint(coreLeft_, coreTop_), QPoint(coreRight_, y));
 }
 
 std::size_t RunImage::bytes() const {

@@ -20,6 +20,8 @@ public:
     void append(const QImage& rows);
 
     QSize size() const { return size_; }
+    /// A rectangle through which nothing shows, as a backdrop has within its soft edge; the tallest of the widest.
+    const QRect& opaqueCore() const { return core_; }
     std::size_t bytes() const;
     bool hasInk(QPoint pixel) const;
     /// Lays it over `target` with its top left at `corner`, changing only the pixels inside `clip`.
@@ -29,6 +31,9 @@ public:
     void blendOnto(QImage& target, QPoint corner, std::span<const QRect> clip, const ColorTransform& color = {}) const;
 
 private:
+    /// Takes the row `y`, whose runs have just been added, into the search for the core.
+    void noteCore(int y);
+
     struct Run {
         int x;
         int length : 30;
@@ -40,6 +45,11 @@ private:
     };
 
     QSize size_{0, 0};
+    QRect core_;
+    /// Where the block of rows now being found begins (none below 0), and their opaque columns in common.
+    int coreTop_ = -1;
+    int coreLeft_ = 0;
+    int coreRight_ = -1;
     std::vector<Run> runs_;
     /// Where each row begins in `runs_`, and where the last one ends.
     std::vector<std::uint32_t> rows_{0};

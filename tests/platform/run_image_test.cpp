@@ -81,6 +81,20 @@ TEST(RunImage, AnImageIsLaidOverLikeThePainterLaysIt) {
     }
 }
 
+TEST(RunImage, KnowsTheRectangleThroughWhichNothingShows) {
+    QImage backdrop = filled({120, 90}, Qt::transparent);
+    {
+        QPainter painter(&backdrop);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(QRectF(2.5, 3.5, 114, 80), QColor(200, 80, 40));
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(QRectF(0, 40, 120, 4), QColor(0, 0, 255, 90));
+    }
+    // Soft edges all round, and a translucent stripe across the middle: the taller half is the core.
+    EXPECT_EQ(RunImage(backdrop).opaqueCore(), QRect(3, 44, 113, 39));
+    EXPECT_TRUE(RunImage(sample()).opaqueCore().isEmpty());
+}
+
 TEST(RunImage, HasInkWhereItsPixelsHave) {
     const QImage pixels = sample();
     const RunImage runs(pixels);

@@ -220,6 +220,7 @@ TEST(Drawing, PaintingOnlyWhatChangedLooksLikePaintingTheWholeFrame) {
 top:
   children:
     back: {fill: "#ffeecc", box: [0, 0, 640, 1120]}
+    wall: {draw: square, at: [-20, -20], scale: [6.8, 11.6]}
     still: {draw: target, at: [320, 300]}
     lid: {fill: "#884400", box: [250, 250, 140, 140]}
     turning: {draw: target, at: [200, 700], scale: 0.5, keys: {1-30: {rotate: 90, scale: 0.8}, 30-50: {scale: 0.3}}}
