@@ -26,6 +26,7 @@ public:
 private:
     enum Seal { kMissed, kCaught };
     static constexpr int HR_TOUJOU_CNT_MAX = 240;
+    static constexpr int kWarnFrames = 30;
 
     Bitmap clearPhotoBmp;
     Bitmap badPhotoBmp;
@@ -65,7 +66,10 @@ private:
     void firstFrame() override { clip("taki_default").start(); }
 
     void eachFrame() override {
-        if (!startFlg || takiOpenCheckFlg || ++hrToujouCnt <= HR_TOUJOU_CNT_MAX) return;
+        if (!startFlg || takiOpenCheckFlg) return;
+        // The wind gets up this long before the wait is over, and so a little longer before the water parts.
+        if (++hrToujouCnt == HR_TOUJOU_CNT_MAX - kWarnFrames) clip("taki_warn").start();
+        if (hrToujouCnt <= HR_TOUJOU_CNT_MAX) return;
         hrToujouCnt = 0;
         takiOpenCheckFlg = true;
     }
