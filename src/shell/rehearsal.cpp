@@ -15,7 +15,8 @@ namespace {
 
 /// Once the scene shows: a few milliseconds' work, in pixels made.
 constexpr double kPixelsPerFrame = 150e3;
-/// Behind the cover, a few screens' worth: a dearer frame only keeps the cover a little longer, and nothing of it shows.
+/// Behind the cover, a few screens' worth: a dearer frame only keeps the cover a little longer, and nothing of it
+/// shows.
 constexpr double kPixelsBehindTheCover = 10e6;
 
 const PopUp* holdingPopUp(const Node& node) {
