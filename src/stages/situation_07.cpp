@@ -65,6 +65,14 @@ private:
     });
     void setIinchoStat(IinchoStat stat) { iinchoStat.set(stat); }
 
+    // She has a spare pair for every pair she gives away; the case it came from stays in her hand from then on.
+    enum SpareCase { SPARE_CASE_PUT_AWAY, SPARE_CASE_OUT };
+    Actor<SpareCase> spareCase = actor<SpareCase>({
+        {SPARE_CASE_OUT,
+         {shown("iincho_default.spare_case"), shown("iincho_mamori.spare_case"), shown("iincho_sunglass.spare_case"),
+          shown("iincho_chira.spare_case"), shown("iincho_clear.spare_case")}},
+    });
+
     enum SpoconStat { SPOCON_STAT_DEFAULT, SPOCON_STAT_CHIRA, SPOCON_STAT_CLEAR };
     Actor<SpoconStat> spoconStat = actor<SpoconStat>({
         {SPOCON_STAT_DEFAULT, {shown("spocon_default")}},
@@ -97,6 +105,7 @@ private:
         setIinchoStat(IINCHO_STAT_DEFAULT);
         setKuwagataStat(KUWAGATA_STAT_SPOCON);
         setHrStat(HR_STAT_DEFAULT);
+        spareCase.set(SPARE_CASE_PUT_AWAY);
     }
 
     void setUpTaps() {
@@ -110,6 +119,7 @@ private:
         onTap("iincho_default", &Situation7::event_iincho_default);
         onTap("iincho_sunglass", [this] {
             if (!pickUp("SUNGLASS")) return;
+            spareCase.set(SPARE_CASE_OUT);
             clip("iincho_sunglass").gotoAndPlay("FRAME_RESTART");
             lockControls();
         });
@@ -189,6 +199,7 @@ private:
             setIinchoStat(IINCHO_STAT_MAMORI);
             grantSeal(kGuardedGlasses);
         } else if (pickUp("MEGANE")) {
+            spareCase.set(SPARE_CASE_OUT);
             clip("iincho_default").start();
         }
     }
