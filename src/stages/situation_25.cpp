@@ -165,7 +165,11 @@ private:
     }
 
     Drop hangSelfPortrait() {
-        if (!pictFallFlg) return Drop::stays;
+        if (!pictFallFlg) {
+            clip("pict_refused").start();
+            if (node("gakki_pict").visible()) clip("gakki_pict").start();
+            return Drop::stays;
+        }
         item("JIGAZOU").used = true;  // already now, since the eyes go by it
         node("jigazou_onWall").show();
         setHrStat(hrStat);
