@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <chrono>
 #include <future>
+#include <unordered_map>
 #include <variant>
 
 #include "platform/qt_convert.h"
@@ -86,6 +87,9 @@ struct FrameNote {
     QSize size;
     std::vector<std::uint64_t> signatures;
     std::vector<QRect> boxes;
+    /// Copies of the pictures that the frame drew, by their stamps: a picture that it was given may be gone by the
+    /// time the frame is painted, and one that is still the same need not be copied again.
+    std::unordered_map<std::uint64_t, QImage> stills;
 };
 
 namespace {
@@ -235,6 +239,14 @@ public:
         }
         if (paint.color.recolors()) image = recolored(image, paint.color);
         if (recording()) {
+            if (image.constBits() == imageOf(picture).constBits()) {
+                auto [still, made] = stills_.try_emplace(picture.stamp());
+                if (made) {
+                    const auto kept = frame_.last->stills.find(picture.stamp());
+                    still->second = kept != frame_.last->stills.end() ? kept->second : image.copy();
+                }
+                image = still->second;
+            }
             return note({FrameStep::Put{image, toQt(matrix), paint}, signature,
                          toQt(matrix).mapRect(QRectF(image.rect())).toAlignedRect().adjusted(-1, -1, 1, 1)});
         }
@@ -528,6 +540,7 @@ private:
         const QRegion changed = changes();
         FrameNote& last = *frame_.last;
         last.size = image_.size();
+        last.stills = std::move(stills_);
         last.signatures.clear();
         last.boxes.clear();
         for (const FrameStep& step : steps_) {
@@ -612,6 +625,8 @@ private:
     std::vector<QRegion> clips_{area_};
     Frame frame_;
     std::vector<FrameStep> steps_;
+    /// The pictures of this frame's steps.
+    std::unordered_map<std::uint64_t, QImage> stills_;
     std::vector<std::uint64_t> clipSignatures_{0};
     std::uint64_t unkept_ = 0;
     bool replaying_ = false;

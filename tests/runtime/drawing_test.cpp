@@ -213,8 +213,9 @@ top: {draw: flag, at: [300, 300], keys: {1-8: {rotate: 200}, 8-14: {scale: [-2, 
     }
 }
 
-// A frame is painted only where it differs from the frame before. Whatever moves, turns, fades, walks or is cut by a
-// moving clip, and however things swap places, the screen must look as if each frame were painted whole.
+// A frame is painted only where it differs from the frame before. Whatever moves, turns, fades, walks (in dots too,
+// which are a picture made for the moment) or is cut by a moving clip, and however things swap places, the screen must
+// look as if each frame were painted whole.
 TEST(Drawing, PaintingOnlyWhatChangedLooksLikePaintingTheWholeFrame) {
     const std::string yaml = R"(
 top:
@@ -232,6 +233,7 @@ top:
       keys: {1-60: {x: 300, y: 500}}
       children: {inside: {draw: target, at: [100, 100], scale: 0.5}}
     walker: {person: hero, at: [80, 1000], stance: walk, keys: {1-60: {x: 560}}}
+    pixelated: {person: hero, dots: 3, at: [560, 700], stance: walk, keys: {1-60: {x: 100}}}
     words: {text: あいうえお, size: 60, box: [40, 40, 560, 100], keys: {20-40: {y: 60}}}
     slanted: {fill: "#00aa00", box: [0, 0, 120, 60], at: [400, 800], keys: {1-60: {rotate: 180}}}
 )";

@@ -59,7 +59,7 @@ public:
     /// drawn like this again, so nothing is kept for it.
     virtual std::unique_ptr<Canvas> canvasOn(Picture& picture, bool passing) = 0;
     /// A canvas for a whole frame, drawn over the last frame that such a canvas drew on the same picture: what is the
-    /// same in both need not be painted again. Pictures drawn on it must stay as they are until it is destroyed.
+    /// same in both need not be painted again.
     virtual std::unique_ptr<Canvas> frameCanvasOn(Picture& screen) { return canvasOn(screen, false); }
     /// A canvas of that many pixels that shows nothing. What is drawn on it is only made ready, about `pixels` of it,
     /// for when the same is drawn on a real canvas of that size. Null when nothing is kept between drawings.
