@@ -4,6 +4,7 @@
 #include "framework/pop_up.h"
 #include "play/game_scene.h"
 #include "replay/monkey.h"
+#include "replay/script.h"
 #include "replay/soak.h"
 #include "support/test_game.h"
 
@@ -33,6 +34,23 @@ TEST(Soak, TellsWhatTheSaveFileHasLost) {
                 ElementsAre(seal + " was 1 and is 0", "situationClearNum was 1 and is 0"));
     EXPECT_THAT(losses(cleared, {}), Not(IsEmpty()));
     EXPECT_THAT(savedProgress(game.options().data / "nothing"), IsEmpty());
+}
+
+// A bout of random play may end just after it asked for a retry, while the cover closes over the play.
+TEST(Soak, EndsThePlayThatARetryLeadsTo) {
+    Soak soak({.stages = {19}});
+    HeadlessGame& game = soak.game();
+    game.enterStage(19);
+    Player player(game);
+    ScriptRunner(player).run("tap menu_btn; tap retry_btn; wait 2");
+    const SceneController& controller = game.services().sceneController;
+    ASSERT_EQ(controller.getStartScene(), nullptr);
+
+    soak.bringToEnding(19);
+    EXPECT_THAT(soak.report().findings, IsEmpty());
+    const auto endings = [&](const std::map<int, int>& counts) { return counts.contains(19) ? counts.at(19) : 0; };
+    EXPECT_EQ(endings(soak.report().clears) + endings(soak.report().gameOvers), 1);
+    EXPECT_EQ(soak.report().plays.at(19), 2);
 }
 
 // The soak takes a play that such a monkey does not end for one that cannot end.

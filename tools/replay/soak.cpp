@@ -184,12 +184,23 @@ Soak::Soak(SoakOptions options)
     : options_(std::move(options)),
       game_(GameOptions{.data = options_.data, .seed = options_.seed}),
       random_(options_.seed),
-      watch_(std::make_unique<Watch>(*this)) {}
+      watch_(std::make_unique<Watch>(*this)) {
+    for (const int stageNo : options_.stages) {
+        if (stageNo < 0 || stageNo >= game_.services().pro.SITUATION_NUM())
+            throw std::invalid_argument("there is no stage " + std::to_string(stageNo));
+    }
+}
 
 Soak::~Soak() = default;
 
 int Soak::between(int low, int high) {
     return random_.between(low, high);
+}
+
+int Soak::anyStage() {
+    const std::vector<int>& stages = options_.stages;
+    if (stages.empty()) return between(0, game_.services().pro.SITUATION_NUM() - 1);
+    return stages[std::size_t(between(0, int(stages.size()) - 1))];
 }
 
 void Soak::find(const std::string& finding) {
@@ -234,7 +245,7 @@ void Soak::episode() {
 }
 
 void Soak::playStage() {
-    const int stageNo = between(0, game_.services().pro.SITUATION_NUM() - 1);
+    const int stageNo = anyStage();
     game_.enterStage(stageNo);
     Player player(game_);
     Monkey(player).play(between(200, 3000), true);
@@ -295,7 +306,7 @@ void Soak::changeScene() {
         game_.frames(between(0, 12));
     }
     if (between(0, 2) == 0) {
-        game_.enterStage(between(0, game_.services().pro.SITUATION_NUM() - 1));
+        game_.enterStage(anyStage());
     } else {
         game_.enterScene(scenes[between(0, 2)]);
     }
@@ -304,6 +315,9 @@ void Soak::changeScene() {
 /// Random play that spares the header, so that the play can neither be left nor paused, until the play ends. What no
 /// such play ends in all that time is taken for a play that cannot end.
 void Soak::bringToEnding(int stageNo) {
+    // A bout that ends on a retry, or on the way to stage select, leaves a play that is no longer to be ended.
+    const SceneController& controller = game_.services().sceneController;
+    game_.waitUntil([&] { return controller.getStartScene() != nullptr; }, "the end of a change of scene");
     const GameScene* play = Sight(game_).playScreen();
     if (!play || play->stageNo() != stageNo || watch_->ended) return;
     const int serial = watch_->serial;

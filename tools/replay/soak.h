@@ -29,6 +29,8 @@ struct SoakOptions {
     std::uint32_t seed = 1;
     /// The folder of the save; a new one otherwise.
     std::filesystem::path data;
+    /// The stages that it plays and enters; every one when empty.
+    std::vector<int> stages;
     /// How long random play that keeps to the stage may take, after a bout of play, to bring the play to an ending.
     int endingPatience = 30'000;
     /// How long an ending may take to show its result.
@@ -70,6 +72,13 @@ public:
 
     SoakReport run();
 
+    /// What run() does after a bout of play on a stage: random play that spares the header until the play on the
+    /// screen ends, unless it has ended or is not of that stage. A play that the bout was already leaving is not
+    /// the one to end; the scene that it was leaving for is.
+    void bringToEnding(int stageNo);
+    HeadlessGame& game() { return game_; }
+    const SoakReport& report() const { return report_; }
+
 private:
     struct Watch;
 
@@ -79,11 +88,11 @@ private:
     void beAway(bool long_);
     void restart();
     void changeScene();
-    void bringToEnding(int stageNo);
     void checkProgress(const std::string& when);
     void find(const std::string& finding);
 
     int between(int low, int high);
+    int anyStage();
 
     SoakOptions options_;
     HeadlessGame game_;

@@ -16,6 +16,22 @@ std::int64_t countOf(const QCommandLineParser& parser, const QString& option) {
     return value;
 }
 
+/// "18-20,5" is stages 18, 19, 20 and 5.
+std::vector<int> stagesOf(const QString& list) {
+    std::vector<int> stages;
+    for (const QString& item : list.split(u',', Qt::SkipEmptyParts)) {
+        const QStringList ends = item.split(u'-');
+        bool firstOk = false;
+        bool lastOk = false;
+        const int first = ends.front().toInt(&firstOk);
+        const int last = ends.back().toInt(&lastOk);
+        if (ends.size() > 2 || !firstOk || !lastOk || first > last)
+            throw std::runtime_error("--stages takes stage numbers and ranges, such as 18-20,5");
+        for (int stageNo = first; stageNo <= last; ++stageNo) stages.push_back(stageNo);
+    }
+    return stages;
+}
+
 void run(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Plays the game at random for so many frames, and reports what went wrong.");
@@ -24,6 +40,7 @@ void run(const QStringList& arguments) {
         {"frames", "How many frames to play.", "N", "100000"},
         {"seed", "For the game's random numbers and the soak's own.", "N", "1"},
         {"data", "The folder of the save, instead of a new one.", "DIR"},
+        {"stages", "Plays and enters only these stages, such as 18-20,5.", "LIST"},
         {"verbose", "Write the diagnostic trace to standard error."},
     });
     parser.process(arguments);
@@ -33,7 +50,8 @@ void run(const QStringList& arguments) {
     if (parser.isSet("verbose")) tracing = traceLines().connect([](const auto& line) { std::cerr << line << '\n'; });
     const SoakReport report = Soak({.frames = countOf(parser, "frames"),
                                     .seed = std::uint32_t(countOf(parser, "seed")),
-                                    .data = parser.value("data").toStdString()})
+                                    .data = parser.value("data").toStdString(),
+                                    .stages = stagesOf(parser.value("stages"))})
                                   .run();
     std::cout << report.summary() << std::flush;
     if (!report.findings.empty()) throw std::runtime_error("the soak found " + std::to_string(report.findings.size()));
