@@ -29,7 +29,7 @@ struct SoakOptions {
     std::uint32_t seed = 1;
     /// The folder of the save; a new one otherwise.
     std::filesystem::path data;
-    /// The stages that it plays and enters; every one when empty.
+    /// The stages whose plays it enters; every one when empty.
     std::vector<int> stages;
     /// How long random play that keeps to the stage may take, after a bout of play, to bring the play to an ending.
     int endingPatience = 30'000;

@@ -40,7 +40,7 @@ void run(const QStringList& arguments) {
         {"frames", "How many frames to play.", "N", "100000"},
         {"seed", "For the game's random numbers and the soak's own.", "N", "1"},
         {"data", "The folder of the save, instead of a new one.", "DIR"},
-        {"stages", "Plays and enters only these stages, such as 18-20,5.", "LIST"},
+        {"stages", "Enters plays of these stages alone, such as 18-20,5.", "LIST"},
         {"verbose", "Write the diagnostic trace to standard error."},
     });
     parser.process(arguments);
