@@ -15,9 +15,9 @@ namespace {
 
 /// Once the scene shows: a few milliseconds' work, in pixels made.
 constexpr double kPixelsPerFrame = 150e3;
-/// Behind the cover, a few screens' worth: a dearer frame only keeps the cover a little longer, and nothing of it
-/// shows.
-constexpr double kPixelsBehindTheCover = 10e6;
+/// Behind the cover, two screens' worth: a dearer frame keeps the cover a little longer, and the first frame of a scene
+/// is dear enough.
+constexpr double kPixelsBehindTheCover = 4e6;
 
 const PopUp* holdingPopUp(const Node& node) {
     for (const Node* holder = &node; holder; holder = holder->parent()) {
