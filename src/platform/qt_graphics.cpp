@@ -26,9 +26,11 @@ constexpr std::size_t kFewSteps = 16;
 /// Once a frame has rasterised so many pixels, what can be stretched instead is made sharp in a later one.
 constexpr double kBusyFramePixels = 100e3;
 
-/// A drawing that has taken longer leaves nothing to a preparing canvas. Real time, not the game's: it decides only
-/// which rasters exist early, and never what happens.
+/// A drawing that has taken longer so far, or whose last frame took longer in all, leaves nothing to a preparing
+/// canvas: the rest of a frame, its painting, comes after. Real time, not the game's: it decides only which rasters
+/// exist early, and never what happens.
 constexpr std::chrono::milliseconds kLightDrawing{5};
+constexpr std::chrono::milliseconds kLightFrame{8};
 
 Matrix linearPart(const Matrix& matrix) {
     return {matrix.a, matrix.b, matrix.c, matrix.d, 0, 0};
@@ -684,7 +686,7 @@ std::unique_ptr<Canvas> QtGraphics::frameCanvasOn(Picture& screen) {
 std::unique_ptr<Canvas> QtGraphics::preparingCanvas(Size size, double pixels, bool inSpareTime) {
     if (!cached_) return nullptr;
     if (!inSpareTime) return std::make_unique<QtCanvas>(size, *rasters_, *scratch_, made_, pixels);
-    const bool light = Stopwatch::now() - drawingBegan_ < kLightDrawing;
+    const bool light = Stopwatch::now() - drawingBegan_ < kLightDrawing && lastDrawing_ < kLightFrame;
     const double share = light ? pixels - made_ : 0;
     made_ = 0;
     return std::make_unique<QtCanvas>(size, *rasters_, *scratch_, made_, share);
@@ -703,6 +705,7 @@ void QtGraphics::runDrawing(const std::function<void()>& job) {
     auto done = task->get_future();
     pool.start([task] { (*task)(); });
     done.get();
+    lastDrawing_ = Stopwatch::now() - drawingBegan_;
 }
 
 std::vector<std::uint8_t> QtGraphics::encodePng(const Picture& picture) {

@@ -34,9 +34,11 @@ private:
 
     bool cached_;
     std::unique_ptr<RasterCache> rasters_;
-    /// The pixels of the rasters made since the last preparing canvas, and when the last drawing began.
+    /// The pixels of the rasters made since the last preparing canvas, when the last drawing began, and how long the
+    /// one before it took.
     double made_ = 0;
     Stopwatch::time_point drawingBegan_;
+    Stopwatch::duration lastDrawing_{};
     std::unique_ptr<Scratch> scratch_;
     std::unique_ptr<std::array<FrameNote, 2>> frameNotes_;
     std::uint64_t framesBegun_ = 0;

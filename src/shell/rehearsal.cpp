@@ -26,11 +26,6 @@ const PopUp* holdingPopUp(const Node& node) {
     return nullptr;
 }
 
-bool inClosedPopUp(const Node& node) {
-    const PopUp* popUp = holdingPopUp(node);
-    return popUp && popUp->stat() == PopUp::STAT_CLOSED;
-}
-
 double areaOf(const Node& node) {
     const Rect bounds = node.globalBounds();
     return bounds.width * bounds.height;
@@ -40,12 +35,12 @@ double areaOf(const Node& node) {
 
 void Rehearsal::paintContent(Canvas&, const Paint& paint) const {
     // The frame that built the scene has done enough.
-    if (!std::exchange(gathered_, true)) return gatherLeaves([](const Node&) { return true; });
+    if (!std::exchange(gathered_, true)) return gatherLeaves();
     if (offScreen_) return prepare(paint, kPixelsPerFrame, true);
     prepare(paint, kPixelsBehindTheCover, false);
 }
 
-void Rehearsal::gatherLeaves(bool (*wanted)(const Node&)) const {
+void Rehearsal::gatherLeaves() const {
     if (!scene_) return;
     // All that shows comes first. Then what the play opens by itself, if it covers less than the screen, as the item
     // notice does within seconds; then the rest of the scene that is hidden, which may show during the play; then the
@@ -61,7 +56,7 @@ void Rehearsal::gatherLeaves(bool (*wanted)(const Node&)) const {
     std::vector<Ranked> ranked;
     std::unordered_map<const PopUp*, double> popUpAreas;
     scene_->forEachDescendant([&](const Node& node) {
-        if (dynamic_cast<const Container*>(&node) || !wanted(node)) return;
+        if (dynamic_cast<const Container*>(&node)) return;
         if (node.showing()) return ranked.push_back({kShowing, 0, 0, &node});
         const PopUp* popUp = holdingPopUp(node);
         const bool closed = popUp && popUp->stat() == PopUp::STAT_CLOSED;
@@ -90,12 +85,11 @@ void Rehearsal::gatherLeaves(bool (*wanted)(const Node&)) const {
     for (const Ranked& rank : ranked) leaves_.emplace_back(rank.leaf);
 }
 
-// Of what does not show, a pop-up is the likeliest to be seen, and it appears whole at once. What the cover's time did
-// not reach of the pop-ups is made ready in the spare time of later frames.
+// What the cover's time did not reach is made ready in the spare time of later frames, in the same order: the glow of
+// a clear, hidden until then, appears whole at once.
 void Rehearsal::goOffScreen() {
-    offScreen_ = gathered_ = true;
-    leaves_.clear();
-    gatherLeaves(inClosedPopUp);
+    offScreen_ = true;
+    if (!std::exchange(gathered_, true)) gatherLeaves();
 }
 
 // Leaves are only made ready, on a canvas that shows nothing: there a closed pop-up, parked out of sight, is not passed

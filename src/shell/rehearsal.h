@@ -12,20 +12,20 @@ class Runtime;
 ///
 /// The first drawing of anything is the dear one. Done all in the frame that builds the scene, it would make the settle
 /// check start again; spread over the frames for which the cover is held anyway, it costs the player nothing: what
-/// shows comes first, then what the play opens by itself soon. Once the cover has opened, the rest of the closed
-/// pop-ups is made ready off the screen, a little in each frame, so that a result does not stumble as it appears.
+/// shows comes first, then what the play opens by itself soon. Once the cover has opened, the rest is made ready off
+/// the screen in the spare time of light frames, so that a glow or a result does not stumble as it appears.
 class Rehearsal final : public Node {
 public:
     Rehearsal(Runtime& runtime, const Container& scene) : runtime_(runtime), scene_(scene) {}
 
-    /// From now on it shows nothing, and only makes the closed pop-ups ready, with a small share of each frame.
+    /// From now on it shows nothing, and makes the rest ready with a small share of each light frame.
     void goOffScreen();
 
 private:
     void paintContent(Canvas& canvas, const Paint& paint) const override;
     Rect contentBounds(const Matrix&) const override { return {}; }
     bool contentCovers(Point) const override { return false; }
-    void gatherLeaves(bool (*wanted)(const Node&)) const;
+    void gatherLeaves() const;
     void prepare(const Paint& paint, double pixels, bool inSpareTime) const;
 
     Runtime& runtime_;
