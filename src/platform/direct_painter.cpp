@@ -84,4 +84,8 @@ AreaFill& DirectPainter::filler() {
     return filler;
 }
 
+void DirectPainter::forgetFiller() {
+    filler() = {};
+}
+
 }  // namespace trm
