@@ -84,8 +84,4 @@ AreaFill& DirectPainter::filler() {
     return filler;
 }
 
-void DirectPainter::forgetFiller() {
-    filler() = {};
-}
-
 }  // namespace trm

@@ -30,9 +30,6 @@ public:
     void stroke(const QPainterPath& path, const QTransform& transform, QPainterPathStroker& stroker, double width,
                 QRgb premultiplied);
 
-    /// Gives back what this thread's filler keeps for the largest area it has filled: until then it only grows.
-    static void forgetFiller();
-
 private:
     /// One for each thread that draws.
     static AreaFill& filler();

@@ -9,7 +9,6 @@
 #include <unordered_map>
 #include <variant>
 
-#include "platform/direct_painter.h"
 #include "platform/qt_convert.h"
 #include "platform/raster_cache.h"
 #include "platform/vector_painter.h"
@@ -643,11 +642,7 @@ QtGraphics::QtGraphics(bool cached)
       scratch_(std::make_unique<Scratch>()),
       frameNotes_(std::make_unique<std::array<FrameNote, 2>>()) {}
 
-// Drawing keeps a filler on each thread that it used, this one for hit tests and the pool's for the rest.
-QtGraphics::~QtGraphics() {
-    DirectPainter::forgetFiller();
-    runDrawing(&DirectPainter::forgetFiller);
-}
+QtGraphics::~QtGraphics() = default;
 
 std::shared_ptr<const Drawing> QtGraphics::parseDrawing(const SvgSource& svg) {
     return parseSvg(svg);
