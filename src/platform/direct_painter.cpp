@@ -45,8 +45,8 @@ double scaleOf(const QTransform& transform) {
 
 }  // namespace
 
-DirectPainter::DirectPainter(QPainter& painter, const std::optional<QRect>& clip)
-    : image_(dynamic_cast<QImage*>(painter.device())) {
+DirectPainter::DirectPainter(QPainter& painter, AreaFill& filler, const std::optional<QRect>& clip)
+    : filler_(filler), image_(dynamic_cast<QImage*>(painter.device())) {
     plain_ = image_ && image_->format() == QImage::Format_ARGB32_Premultiplied && image_->isDetached() &&
              painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
              (clip || !painter.hasClipping());
@@ -61,27 +61,22 @@ bool DirectPainter::canDraw(const QTransform& t) const {
 }
 
 void DirectPainter::fill(const Path& path, const QTransform& transform, QRgb premultiplied) {
-    filler().add(flattened(path, transform));
-    filler().fill(*image_, clip_, premultiplied, AreaFill::Rule::evenOdd);
+    filler_.add(flattened(path, transform));
+    filler_.fill(*image_, clip_, premultiplied, AreaFill::Rule::evenOdd);
 }
 
 void DirectPainter::fill(const QPainterPath& path, const QTransform& transform, QRgb premultiplied) {
-    for (const QPolygonF& polygon : path.toSubpathPolygons(transform)) filler().add(polygon);
-    filler().fill(*image_, clip_, premultiplied,
-                  path.fillRule() == Qt::OddEvenFill ? AreaFill::Rule::evenOdd : AreaFill::Rule::nonZero);
+    for (const QPolygonF& polygon : path.toSubpathPolygons(transform)) filler_.add(polygon);
+    filler_.fill(*image_, clip_, premultiplied,
+                 path.fillRule() == Qt::OddEvenFill ? AreaFill::Rule::evenOdd : AreaFill::Rule::nonZero);
 }
 
 void DirectPainter::stroke(const QPainterPath& path, const QTransform& transform, QPainterPathStroker& stroker,
                            double width, QRgb premultiplied) {
     stroker.setWidth(width * scaleOf(transform));
     stroker.setCurveThreshold(kFlatness);
-    for (const QPolygonF& piece : stroker.createStroke(transform.map(path)).toSubpathPolygons()) filler().add(piece);
-    filler().fill(*image_, clip_, premultiplied, AreaFill::Rule::nonZero);
-}
-
-AreaFill& DirectPainter::filler() {
-    thread_local AreaFill filler;
-    return filler;
+    for (const QPolygonF& piece : stroker.createStroke(transform.map(path)).toSubpathPolygons()) filler_.add(piece);
+    filler_.fill(*image_, clip_, premultiplied, AreaFill::Rule::nonZero);
 }
 
 }  // namespace trm

@@ -16,7 +16,8 @@ namespace trm {
 class DirectPainter {
 public:
     /// `clip` is the rectangle of pixels that the painter's clip leaves, if it has one and that is all it leaves.
-    DirectPainter(QPainter& painter, const std::optional<QRect>& clip);
+    /// `filler` does the filling, and keeps its memory from one fill to the next.
+    DirectPainter(QPainter& painter, AreaFill& filler, const std::optional<QRect>& clip);
 
     /// Whether a step under this transform, from the painter's user space to its pixels, can be drawn here.
     bool canDraw(const QTransform& transform) const;
@@ -31,9 +32,7 @@ public:
                 QRgb premultiplied);
 
 private:
-    /// One for each thread that draws.
-    static AreaFill& filler();
-
+    AreaFill& filler_;
     QImage* image_;
     bool plain_ = false;
     QRect clip_;

@@ -478,7 +478,7 @@ private:
     void drawVectors(const Figure& figure, const Paint& paint, const std::optional<QRect>& rectangle = {}) {
         if (paint.color == ColorTransform{}) {
             prepare(toQt(paint.matrix), 1);
-            return paintFigure(painter_, figure, rectangle);
+            return paintFigure(painter_, figure, scratch_.filler(), rectangle);
         }
         const QRect seen = visible().translated(-wholePixel(paint.matrix));
         blit(std::make_shared<const Raster>(Raster::of(figure, linearPart(paint.matrix), scratch_, seen)), paint);
@@ -489,14 +489,14 @@ private:
         const QRegion parts = clips_.back() & box;
         if (parts.rectCount() > kMostBands) {
             prepare(toQt(step.matrix), 1);
-            return paintFigure(painter_, *step.figure);
+            return paintFigure(painter_, *step.figure, scratch_.filler());
         }
         for (const QRect& band : parts) {
             painter_.save();
             prepare({}, 1);
             painter_.setClipRect(band);
             painter_.setTransform(toQt(step.matrix));
-            paintFigure(painter_, *step.figure, band);
+            paintFigure(painter_, *step.figure, scratch_.filler(), band);
             painter_.restore();
         }
     }

@@ -42,7 +42,7 @@ void drawRows(Raster& raster, const Figure& figure, const QRect& area, int end, 
         QImage band = scratch.blank({area.width(), std::min(bandHeight, end - top)});
         QPainter painter(&band);
         painter.setTransform(toQt(Matrix::translation({-1.0 * area.x(), -1.0 * top}) * raster.linear));
-        paintFigure(painter, figure);
+        paintFigure(painter, figure, scratch.filler());
         raster.image.append(band);
     }
 }

@@ -6,19 +6,23 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/area_fill.h"
 #include "platform/run_image.h"
 #include "runtime/figure.h"
 
 namespace trm {
 
-/// Pixels to work in. They are kept from one use to the next, since fresh memory costs more than the drawing in it.
+/// Pixels to work in, and the filler's cells. They are kept from one use to the next, since fresh memory costs more
+/// than the drawing in it, and go with the graphics that they belong to.
 class Scratch {
 public:
     /// A transparent image, good until the next call.
     QImage blank(QSize size);
+    AreaFill& filler() { return filler_; }
 
 private:
     std::vector<QRgb> pixels_;
+    AreaFill filler_;
 };
 
 /// A figure drawn under the linear part of a matrix.

@@ -131,9 +131,9 @@ TextExtent measureText(const TextBlock& text) {
     return {width / kTextZoom, (height + lines * leadingOf(document, text.style)) / kTextZoom};
 }
 
-void paintFigure(QPainter& painter, const Figure& figure, const std::optional<QRect>& clip) {
+void paintFigure(QPainter& painter, const Figure& figure, AreaFill& filler, const std::optional<QRect>& clip) {
     painter.setRenderHint(QPainter::Antialiasing);
-    DirectPainter direct(painter, clip);
+    DirectPainter direct(painter, filler, clip);
     const Overloaded paint{
         [&](const Figure::Fill& step) {
             if (direct.canDraw(painter.transform())) {

@@ -11,12 +11,14 @@ class QPainter;
 
 namespace trm {
 
+class AreaFill;
+
 /// Null when the source is not valid.
 std::shared_ptr<const Drawing> parseSvg(const SvgSource& svg);
 TextExtent measureText(const TextBlock& text);
-/// Draws a figure from its vectors, under the painter's transform. `clip` is the rectangle of pixels that the painter's
-/// clip leaves, if it has one and that is all it leaves.
-void paintFigure(QPainter& painter, const Figure& figure, const std::optional<QRect>& clip = {});
+/// Draws a figure from its vectors, under the painter's transform, filling what it can itself with `filler`. `clip` is
+/// the rectangle of pixels that the painter's clip leaves, if it has one and that is all it leaves.
+void paintFigure(QPainter& painter, const Figure& figure, AreaFill& filler, const std::optional<QRect>& clip = {});
 /// How many fills and strokes paintFigure() draws of the figure, when it can draw them all itself, without the
 /// painter, under a transform that keeps right angles; else none.
 std::optional<std::size_t> plainSteps(const Figure& figure);

@@ -96,12 +96,13 @@ TEST(AreaFill, DrawsAFiguresFillsAndStrokesAsThePainterDoes) {
     figure.stroke(Path(Point{20, 30}).lineTo({45, 25}), Color::rgb(0x4a3632, 200), 3, true);
     figure.stroke(Path(Point{25, 45}).quadTo({35, 55}, {48, 42}), Color::rgb(0xd04040), 2.5, false);
     const QTransform placement = QTransform().translate(58.3, 4.6).rotate(33).scale(1.15, 1.15);
+    AreaFill filler;
 
     QImage direct = blank();
     {
         QPainter painter(&direct);
         painter.setTransform(placement);
-        paintFigure(painter, figure);
+        paintFigure(painter, figure, filler);
     }
     // A clip that is no rectangle leaves the drawing to the painter itself.
     QImage painted = blank();
@@ -109,7 +110,7 @@ TEST(AreaFill, DrawsAFiguresFillsAndStrokesAsThePainterDoes) {
         QPainter painter(&painted);
         painter.setClipRegion(QRegion(painted.rect()) - QRegion(0, 0, 1, 1));
         painter.setTransform(placement);
-        paintFigure(painter, figure);
+        paintFigure(painter, figure, filler);
     }
     const auto [mean, greatest] = imageDifference(direct, painted);
     EXPECT_GT(mean, 0);  // the two ways were taken

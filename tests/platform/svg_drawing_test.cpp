@@ -26,7 +26,8 @@ Drawn drawTwice(const std::string& body, const std::string& defs = "") {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setTransform(QTransform().translate(70.3, 50.6).rotate(-15).scale(1.4, 1.4));
         if (fromShapes) {
-            DirectPainter direct(painter, {});
+            AreaFill filler;
+            DirectPainter direct(painter, filler, {});
             drawing.paint(painter, direct);
         } else {
             drawing.paint(painter);
