@@ -26,11 +26,12 @@ constexpr std::size_t kFewSteps = 16;
 /// Once a frame has rasterised so many pixels, what can be stretched instead is made sharp in a later one.
 constexpr double kBusyFramePixels = 100e3;
 
-/// A drawing that has taken longer so far, or whose last frame took longer in all, leaves nothing to a preparing
-/// canvas: the rest of a frame, its painting, comes after. Real time, not the game's: it decides only which rasters
-/// exist early, and never what happens.
+/// A drawing that has taken longer so far leaves nothing to a preparing canvas; otherwise it gets what the last frame
+/// left of this long, at about the pace that rasters are made: the rest of a frame, its painting, comes after. Real
+/// time, not the game's: it decides only which rasters exist early, and never what happens.
 constexpr std::chrono::milliseconds kLightDrawing{5};
-constexpr std::chrono::milliseconds kLightFrame{8};
+constexpr std::chrono::duration<double, std::milli> kLightFrame{8};
+constexpr double kPixelsPerMillisecond = 100e3;
 
 Matrix linearPart(const Matrix& matrix) {
     return {matrix.a, matrix.b, matrix.c, matrix.d, 0, 0};
@@ -189,6 +190,11 @@ public:
     QtCanvas& operator=(const QtCanvas&) = delete;
 
     bool exhausted() const override { return preparing_ && *preparing_ <= 0; }
+
+    // Painting begins only once the frame has been noted.
+    const Picture* lastFrame() const override {
+        return frame_.last && frame_.continues && !replaying_ ? frame_.picture : nullptr;
+    }
 
     void draw(const Figure& figure, const Paint& paint) override {
         const Rect covered = paint.matrix.map(figure.bounds());
@@ -686,8 +692,8 @@ std::unique_ptr<Canvas> QtGraphics::frameCanvasOn(Picture& screen) {
 std::unique_ptr<Canvas> QtGraphics::preparingCanvas(Size size, double pixels, bool inSpareTime) {
     if (!cached_) return nullptr;
     if (!inSpareTime) return std::make_unique<QtCanvas>(size, *rasters_, *scratch_, made_, pixels);
-    const bool light = Stopwatch::now() - drawingBegan_ < kLightDrawing && lastDrawing_ < kLightFrame;
-    const double share = light ? pixels - made_ : 0;
+    const double room = (kLightFrame - lastDrawing_).count() * kPixelsPerMillisecond;
+    const double share = Stopwatch::now() - drawingBegan_ < kLightDrawing ? std::min(pixels, room) - made_ : 0;
     made_ = 0;
     return std::make_unique<QtCanvas>(size, *rasters_, *scratch_, made_, share);
 }

@@ -51,12 +51,20 @@ void ResultPop::call_opened() {
 }
 
 // It fades in by lying whole under a still of the play, which fades out. Faded piece by piece, its figures would show
-// through each other, and they and the stage would all be drawn anew in each frame.
+// through each other, and they and the stage would all be drawn anew in each frame. The still is the last frame, where
+// the screen still holds it: the play as it was a moment ago, without drawing it all again.
 void ResultPop::paintContent(Canvas& canvas, const Paint& paint) const {
     const double opacity = paint.color.alphaMultiplier;
     PopUp::paintContent(canvas, {paint.matrix, {}});
     if (opacity >= 1) return behind_.reset();
-    if (!behind_) drawWhatIsBehind(paint.matrix * matrix().inverted().value_or(Matrix{}));
+    if (!behind_) {
+        // Closing, the last frame shows this.
+        if (const Picture* shown = stat() == STAT_OPENING ? canvas.lastFrame() : nullptr) {
+            behind_.emplace(*shown);
+        } else {
+            drawWhatIsBehind(paint.matrix * matrix().inverted().value_or(Matrix{}));
+        }
+    }
     canvas.draw(*behind_, {{}, {.alphaMultiplier = 1 - opacity}});
 }
 

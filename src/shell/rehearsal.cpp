@@ -13,8 +13,8 @@
 namespace trm {
 namespace {
 
-/// Once the scene shows: a few milliseconds' work, in pixels made.
-constexpr double kPixelsPerFrame = 150e3;
+/// Once the scene shows: at most a few milliseconds' work, in pixels made, in frames that leave so much.
+constexpr double kPixelsPerFrame = 400e3;
 /// Behind the cover, two screens' worth: a dearer frame keeps the cover a little longer, and the first frame of a scene
 /// is dear enough.
 constexpr double kPixelsBehindTheCover = 4e6;

@@ -29,6 +29,8 @@ public:
     virtual void popClip() = 0;
     /// True once a preparing canvas has done its share.
     virtual bool exhausted() const { return false; }
+    /// Of a frame's canvas: the picture as the last frame left it, while it still holds that; else null.
+    virtual const Picture* lastFrame() const { return nullptr; }
 };
 
 /// SVG elements: those to draw, and those that they refer to.
