@@ -264,6 +264,46 @@ top:
     }
 }
 
+/// Keeps, as it is drawn, what the canvas offers of the last frame.
+class LastFrameWitness final : public Node {
+public:
+    mutable std::optional<std::vector<std::uint32_t>> offered;
+
+private:
+    void paintContent(Canvas& canvas, const Paint&) const override {
+        const Picture* last = canvas.lastFrame();
+        offered = last ? std::optional(last->pixels()) : std::nullopt;
+    }
+    Rect contentBounds(const Matrix&) const override { return {}; }
+    bool contentCovers(Point) const override { return false; }
+};
+
+TEST(Drawing, AFramesCanvasOffersTheLastFrameOnlyWhileTheScreenHoldsIt) {
+    TestHost host("top: {draw: square}", kSquare);
+    Clip& square = host.runtime.root().emplace<Clip>(host.runtime, "t/top");
+    const LastFrameWitness& witness = host.runtime.root().emplace<LastFrameWitness>();
+    host.screen();
+    for (int frame = 0; frame < 3; ++frame) {
+        const std::vector<std::uint32_t> before = host.screen().pixels();
+        square.moveBy({50, 0});
+        const std::vector<std::uint32_t> now = host.screen().pixels();
+        ASSERT_TRUE(witness.offered) << "frame " << frame;
+        EXPECT_EQ(*witness.offered, before) << "frame " << frame;
+        EXPECT_NE(*witness.offered, now) << "the square stood still in frame " << frame;
+    }
+
+    // A frame drawn elsewhere, as a contact sheet's, leaves the screen as it was; a frame drawn on a picture that
+    // something else has drawn on offers nothing.
+    Picture elsewhere(Rect{0, 0, 640, 1120});
+    host.runtime.draw(elsewhere);
+    EXPECT_FALSE(witness.offered);
+    Picture& screen = const_cast<Picture&>(host.screen());
+    EXPECT_TRUE(witness.offered);
+    screen.pixels()[0] = 0;
+    host.runtime.draw(screen);
+    EXPECT_FALSE(witness.offered);
+}
+
 class Text : public testing::Test {
 protected:
     TestHost host;
