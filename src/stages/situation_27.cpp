@@ -98,6 +98,8 @@ private:
     GameHeader header{services, clip("niseHeader"), services.situationCustomPro.transrateCustomToSituationNo(kStageNo)};
     Connection menuOpening = header.on(GameHeader::EVENT_MENU, [this] { situationUtil.openMenu(); });
     Clip* fallingHeader = nullptr;
+    /// Where the working header hung, on this screen.
+    double headerHomeY = 0;
     /// The stamps that are still on the card.
     std::bitset<STAMP_NUM> stampStats;
     bool wireFallFlg = false;
@@ -152,8 +154,10 @@ private:
 
     void eachFrame() override {
         header.stepIn();
-        // It starts from the top of a screen of any height, and lands at one place.
-        if (fallingHeader) fallingHeader->setY(std::trunc(fallingHeader->y() * 0.88));
+        // It falls from the top of a screen of any height to one place, and goes back up to where it hung.
+        if (!fallingHeader) return;
+        const double goal = fallingHeader->currentFrame() < fallingHeader->frameOf("FRAME_LIFT") ? 0 : headerHomeY;
+        fallingHeader->setY(goal + std::trunc((fallingHeader->y() - goal) * 0.88));
     }
 
     void event_radio() {
@@ -212,7 +216,8 @@ private:
         }
         copy.clip("sound_btn").gotoAndStop(working.clip("sound_btn").currentFrame());
         working.hide();
-        fallingHeader->setY(working.y());
+        headerHomeY = working.y();
+        fallingHeader->setY(headerHomeY);
         fallingHeader->show();
         fallingHeader->start();
     }
