@@ -65,12 +65,11 @@ private:
     });
     void setIinchoStat(IinchoStat stat) { iinchoStat.set(stat); }
 
-    // She has a spare pair for every pair she gives away; the case it came from stays in her hand from then on.
-    enum SpareCase { SPARE_CASE_PUT_AWAY, SPARE_CASE_OUT };
-    Actor<SpareCase> spareCase = actor<SpareCase>({
-        {SPARE_CASE_OUT,
-         {shown("iincho_default.spare_case"), shown("iincho_mamori.spare_case"), shown("iincho_sunglass.spare_case"),
-          shown("iincho_chira.spare_case"), shown("iincho_clear.spare_case")}},
+    // She has one pair: once it has left her, plain or inked, she waits without glasses.
+    enum Glasses { GLASSES_ON, GLASSES_GONE };
+    Actor<Glasses> glasses = actor<Glasses>({
+        {GLASSES_ON, {shown("iincho_default.worn")}},
+        {GLASSES_GONE, {shown("iincho_default.bare")}},
     });
 
     enum SpoconStat { SPOCON_STAT_DEFAULT, SPOCON_STAT_CHIRA, SPOCON_STAT_CLEAR };
@@ -105,7 +104,7 @@ private:
         setIinchoStat(IINCHO_STAT_DEFAULT);
         setKuwagataStat(KUWAGATA_STAT_SPOCON);
         setHrStat(HR_STAT_DEFAULT);
-        spareCase.set(SPARE_CASE_PUT_AWAY);
+        glasses.set(GLASSES_ON);
     }
 
     void setUpTaps() {
@@ -119,7 +118,7 @@ private:
         onTap("iincho_default", &Situation7::event_iincho_default);
         onTap("iincho_sunglass", [this] {
             if (!pickUp("SUNGLASS")) return;
-            spareCase.set(SPARE_CASE_OUT);
+            glasses.set(GLASSES_GONE);
             clip("iincho_sunglass").gotoAndPlay("FRAME_RESTART");
             lockControls();
         });
@@ -199,7 +198,7 @@ private:
             setIinchoStat(IINCHO_STAT_MAMORI);
             grantSeal(kGuardedGlasses);
         } else if (pickUp("MEGANE")) {
-            spareCase.set(SPARE_CASE_OUT);
+            glasses.set(GLASSES_GONE);
             clip("iincho_default").start();
         }
     }
@@ -240,7 +239,11 @@ private:
     }
 
     void turnHeads() {
-        if (iinchoStat == IINCHO_STAT_SUNGLASS) clip("iincho_chira").gotoAndStop("FRAME_SUNGLASS");
+        if (glasses == GLASSES_GONE) {
+            clip("iincho_chira").gotoAndStop("FRAME_BARE");
+        } else if (iinchoStat == IINCHO_STAT_SUNGLASS) {
+            clip("iincho_chira").gotoAndStop("FRAME_SUNGLASS");
+        }
         setIinchoStat(IINCHO_STAT_CHIRA);
         setSpoconStat(SPOCON_STAT_CHIRA);
     }
