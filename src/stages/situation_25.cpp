@@ -156,6 +156,9 @@ private:
     }
 
     void call_hitOnpu() {
+        // The place is about to come free: a cross still on it would say the opposite.
+        clip("pict_refused").gotoAndStop(1);
+        node("pict_refused").hide();
         clip("gakki_pict").stop();
         node("gakki_pict").hide();
         clip("gakki_pict_fall").start();
@@ -166,8 +169,11 @@ private:
 
     Drop hangSelfPortrait() {
         if (!pictFallFlg) {
-            clip("pict_refused").start();
-            if (node("gakki_pict").visible()) clip("gakki_pict").start();
+            // While the picture is falling the portrait just comes back, with no cross over the place being freed.
+            if (node("gakki_pict").visible()) {
+                clip("pict_refused").start();
+                clip("gakki_pict").start();
+            }
             return Drop::stays;
         }
         item("JIGAZOU").used = true;  // already now, since the eyes go by it
