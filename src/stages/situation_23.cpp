@@ -219,6 +219,8 @@ private:
     }
 
     void event_go_btn() {
+        // Every offer ends the play: the panel makes way for the hero, who stands up in front of it.
+        situationUtil.delItemCtrl();
         goTapFlg = true;
         setHrStat(HR_STAT_GO);
         updateGoBtn();
