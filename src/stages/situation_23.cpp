@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "stages/situation.h"
 
 namespace trm {
@@ -85,6 +87,8 @@ private:
     enum Seal { kTooCool, kTooFit, kNotExpecting, kNotTired, kSeatTaken };
     static constexpr int NIMOTSU_MOVE_CNT_MAX = 18;
     static constexpr int NIMOTSU_MOVE_SPEED = -2;
+    static constexpr double GO_BTN_X_MIN = 96;
+    static constexpr double GO_BTN_X_MAX = 560;
     static constexpr const char* kLuggage[] = {"guiter", "furoshiki", "carrycase"};
 
     TargetNo targetNo = TARGET_NO_NONE;
@@ -189,7 +193,9 @@ private:
     void choosable(const char* pose, TargetNo passenger) {
         onTap(pose, [this, pose, passenger] {
             targetNo = passenger;
+            // The arrow over the chosen passenger, and the button at his feet: the hero offers his seat to this one.
             node("marker").setX(node(pose).x());
+            node("go_btn").setX(std::clamp(node(pose).x(), GO_BTN_X_MIN, GO_BTN_X_MAX));
             clip("marker").start();
             updateGoBtn();
             playSE(SOUND_ID::EFFECT_SELECT);
