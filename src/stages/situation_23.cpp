@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "stages/situation.h"
 
@@ -89,9 +90,13 @@ private:
     static constexpr int NIMOTSU_MOVE_SPEED = -2;
     static constexpr double GO_BTN_X_MIN = 96;
     static constexpr double GO_BTN_X_MAX = 560;
+    /// The share of the way left that the go button covers each frame.
+    static constexpr double GO_BTN_GLIDE = 0.3;
     static constexpr const char* kLuggage[] = {"guiter", "furoshiki", "carrycase"};
 
     TargetNo targetNo = TARGET_NO_NONE;
+    /// Where the go button belongs: under the passenger chosen. It glides there when the choice changes.
+    double goBtnX = 0;
     bool goTapFlg = false;
     /// The paper bag is falling or being lifted.
     bool otakubagFallFlg = false;
@@ -102,6 +107,7 @@ private:
 
     void setUp() override {
         initItems({"SCHOOLBAG"});
+        goBtnX = node("go_btn").x();
         onTap("go_btn", &Situation23::event_go_btn);
         onTap("schoolbag", [this] { pickUp("SCHOOLBAG", "schoolbag"); });
         onTap("otakubag", [this] {
@@ -181,6 +187,7 @@ private:
     bool takesTaps() const override { return !goTapFlg && !otakubagFallFlg && !nimotsuMoveFlg && !schollbagUsingFlg; }
 
     void eachFrame() override {
+        glideGoBtn();
         if (!nimotsuMoveFlg) return;
         if (nimotsuMoveCnt == NIMOTSU_MOVE_CNT_MAX) {
             nimotsuMoveFlg = false;
@@ -195,11 +202,18 @@ private:
             targetNo = passenger;
             // The arrow over the chosen passenger, and the button at his feet: the hero offers his seat to this one.
             node("marker").setX(node(pose).x());
-            node("go_btn").setX(std::clamp(node(pose).x(), GO_BTN_X_MIN, GO_BTN_X_MAX));
+            goBtnX = std::clamp(node(pose).x(), GO_BTN_X_MIN, GO_BTN_X_MAX);
+            if (!node("go_btn").visible()) node("go_btn").setX(goBtnX);
             clip("marker").start();
             updateGoBtn();
             playSE(SOUND_ID::EFFECT_SELECT);
         });
+    }
+
+    void glideGoBtn() {
+        Node& button = node("go_btn");
+        const double x = button.x();
+        if (x != goBtnX) button.setX(std::abs(goBtnX - x) < 1 ? goBtnX : x + (goBtnX - x) * GO_BTN_GLIDE);
     }
 
     void updateGoBtn() { node("go_btn").setVisible(canTap() && targetNo != TARGET_NO_NONE); }
