@@ -157,7 +157,8 @@ private:
         // It falls from the top of a screen of any height to one place, and goes back up to where it hung.
         if (!fallingHeader) return;
         const double goal = fallingHeader->currentFrame() < fallingHeader->frameOf("FRAME_LIFT") ? 0 : headerHomeY;
-        fallingHeader->setY(goal + std::trunc((fallingHeader->y() - goal) * 0.88));
+        Node& bar = fallingHeader->node("bar");
+        bar.setY(goal + std::trunc((bar.y() - goal) * 0.88));
     }
 
     void event_radio() {
@@ -210,14 +211,14 @@ private:
     void bringHeaderDown(std::string_view name) {
         Clip& working = clip("niseHeader");
         fallingHeader = &clip(name);
-        Clip& copy = fallingHeader->clip("_in");
+        Clip& copy = fallingHeader->clip("bar._in");
         for (const auto* field : {"situationNo_text", "situationName_text"}) {
             copy.text(field).setText(working.text(field).text());
         }
         copy.clip("sound_btn").gotoAndStop(working.clip("sound_btn").currentFrame());
         working.hide();
         headerHomeY = working.y();
-        fallingHeader->setY(headerHomeY);
+        fallingHeader->node("bar").setY(headerHomeY);
         fallingHeader->show();
         fallingHeader->start();
     }
