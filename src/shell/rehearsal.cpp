@@ -26,6 +26,10 @@ const PopUp* holdingPopUp(const Node& node) {
     return nullptr;
 }
 
+bool inSight(const Node& node, const Rect& screen) {
+    return !node.globalBounds().intersected(screen).empty();
+}
+
 double areaOf(const Node& node) {
     const Rect bounds = node.globalBounds();
     return bounds.width * bounds.height;
@@ -97,9 +101,11 @@ void Rehearsal::goOffScreen() {
 void Rehearsal::prepare(const Paint& paint, double pixels, bool inSpareTime) const {
     const auto canvas = runtime_.graphics().preparingCanvas(runtime_.screen(), pixels, inSpareTime);
     if (!canvas) return leaves_.clear();
+    const Rect screen = runtime_.screenArea();
     while (!leaves_.empty() && !canvas->exhausted()) {
-        // Once the scene plays, what shows is drawn anyway.
-        if (const Node* leaf = leaves_.back().get(); leaf && !(offScreen_ && leaf->showing())) {
+        // Once the scene plays, what shows in sight is drawn anyway; what shows out of sight, as the top of a tall stage
+        // does, comes into it with a pan.
+        if (const Node* leaf = leaves_.back().get(); leaf && !(offScreen_ && leaf->showing() && inSight(*leaf, screen))) {
             leaf->drawInto(*canvas, {paint.matrix * leaf->globalMatrix(), {}});
             // A leaf that used up the share may have more to make, and comes again.
             if (canvas->exhausted()) break;
