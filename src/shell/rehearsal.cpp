@@ -103,9 +103,10 @@ void Rehearsal::prepare(const Paint& paint, double pixels, bool inSpareTime) con
     if (!canvas) return leaves_.clear();
     const Rect screen = runtime_.screenArea();
     while (!leaves_.empty() && !canvas->exhausted()) {
-        // Once the scene plays, what shows in sight is drawn anyway; what shows out of sight, as the top of a tall stage
-        // does, comes into it with a pan.
-        if (const Node* leaf = leaves_.back().get(); leaf && !(offScreen_ && leaf->showing() && inSight(*leaf, screen))) {
+        // Once the scene plays, what shows in sight is drawn anyway; what shows out of sight, as the top of a tall
+        // stage does, comes into it with a pan.
+        const Node* leaf = leaves_.back().get();
+        if (leaf && !(offScreen_ && leaf->showing() && inSight(*leaf, screen))) {
             leaf->drawInto(*canvas, {paint.matrix * leaf->globalMatrix(), {}});
             // A leaf that used up the share may have more to make, and comes again.
             if (canvas->exhausted()) break;
