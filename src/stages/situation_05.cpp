@@ -33,8 +33,9 @@ private:
         HR_STAT_CLEAR
     };
     Actor<HrStat> hrStat = actor<HrStat>({
-        {HR_STAT_STOP, {held("hr_default", "FRAME_STOP")}},
-        {HR_STAT_SING, {held("hr_default", "FRAME_SING")}},
+        // His dread over the opening is drawn apart from him, in front of the valance, and goes when he does.
+        {HR_STAT_STOP, {held("hr_default", "FRAME_STOP"), shown("hr_dread")}},
+        {HR_STAT_SING, {held("hr_default", "FRAME_SING"), shown("hr_dread")}},
         {HR_STAT_NISESIKISHA_STOP, {held("niseshikisha_default", "FRAME_STOP")}},
         {HR_STAT_NISESIKISHA_PLAYING, {held("niseshikisha_default", "FRAME_PLAYING")}},
         {HR_STAT_BARE, {shown("hr_bare")}},
