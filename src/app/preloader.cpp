@@ -7,13 +7,16 @@
 namespace trm {
 namespace {
 
-/// In the order in which a new player meets them.
+/// In the order in which a new player meets them. A clip that holds many drawings or people comes after its parts,
+/// so that no frame reads much more than a few milliseconds' worth: the result's people bring the whole cast.
 constexpr std::array kClips{
-    "ui/title/scene",          "ui/popups/line_at_pop",  "ui/play/scene",         "ui/play/header",
-    "ui/play/item_panel",      "ui/play/quickhint",      "ui/play/menu_pop",      "ui/play/item_get_pop",
-    "ui/play/capture_pop",     "ui/popups/share_pop",    "ui/popups/license_pop", "ui/results/clear_pop",
-    "ui/results/gameover_pop", "ui/card/collection_pop", "ui/hints/hint_pop",     "ui/select/scene",
-    "ui/select/PageChange",    "ui/collection/scene",
+    "ui/title/schoolyard",  "ui/title/first_morning",  "ui/title/every_morning", "ui/title/greeted_hero",
+    "ui/title/scene",       "ui/popups/line_at_pop",   "ui/play/scene",          "ui/play/header",
+    "ui/play/item_panel",   "ui/play/quickhint",       "ui/play/menu_pop",       "ui/play/item_get_pop",
+    "ui/play/capture_pop",  "ui/popups/share_pop",     "ui/popups/license_pop",  "ui/results/heroes",
+    "ui/results/guardians", "ui/results/audience",     "ui/results/clear_logo",  "ui/results/confetti",
+    "ui/results/clear_pop", "ui/results/gameover_pop", "ui/card/collection_pop", "ui/hints/hint_pop",
+    "ui/select/scene",      "ui/select/PageChange",    "ui/collection/scene",
 };
 
 }  // namespace
@@ -23,6 +26,11 @@ Preloader::Preloader(Runtime& runtime) : runtime_(runtime) {
 }
 
 void Preloader::readNext() {
+    // The first frame makes the splash's rasters.
+    if (!begun_) {
+        begun_ = true;
+        return;
+    }
     runtime_.library().clip(kClips[read_]);
     if (++read_ == kClips.size()) reading_.unsubscribe();
 }

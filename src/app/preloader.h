@@ -4,7 +4,8 @@
 
 namespace trm {
 
-/// Reads the screens' clips while the splash shows, one in each frame, so that no scene's first build has to.
+/// Reads the screens' clips while the splash shows, one in each frame from the second, so that no scene's first build
+/// has to.
 class Preloader {
 public:
     explicit Preloader(Runtime& runtime);
@@ -13,6 +14,7 @@ private:
     void readNext();
 
     Runtime& runtime_;
+    bool begun_ = false;
     std::size_t read_ = 0;
     FrameListener reading_{runtime_, [this] { readNext(); }};
 };
