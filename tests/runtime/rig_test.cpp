@@ -2,6 +2,7 @@
 
 #include "runtime/clip.h"
 #include "runtime/content/library.h"
+#include "runtime/rig/sprite.h"
 #include "support/test_host.h"
 
 namespace trm {
@@ -217,6 +218,33 @@ TEST_F(Rig, AMuscledArmSwellsAtTheBicepsAndNarrowsAtTheElbow) {
     const auto elbow = thickness(840, 300, 360);
     EXPECT_GT(biceps.max, elbow.min * 1.5);
     EXPECT_GT(biceps.max, plain.max * 1.25);
+}
+
+// Each dot takes the darkest colour that covers a third of its square; transparency counts as the lightest of all.
+TEST(Sprite, ADotTakesTheColourOfALineThatCrossesAThirdOfItsSquare) {
+    constexpr std::uint32_t kInk = 0xff201010;
+    constexpr std::uint32_t kPaper = 0xffffffff;
+    constexpr std::uint32_t kSky = 0xff80c0ff;
+    // Four dots side by side: sky alone; a line of ink down paper; two inked pixels only; ink over nothing.
+    const std::array<const char*, kSamplesPerDot> rows{"ssspipippi..", "ssspippppi..", "ssspipppii.."};
+    Picture samples({0, 0, 4, 1}, kSamplesPerDot);
+    for (int y = 0; y < kSamplesPerDot; ++y) {
+        for (int x = 0; x < 4 * kSamplesPerDot; ++x) {
+            const char kind = rows[y][x];
+            samples.pixels()[y * samples.size().width + x] = kind == 's'   ? kSky
+                                                             : kind == 'i' ? kInk
+                                                             : kind == 'p' ? kPaper
+                                                                           : 0;
+        }
+    }
+    const Picture sprite = spriteOf(samples, 2);
+    ASSERT_EQ(sprite.size(), (Size{8, 2}));
+    const std::array<std::uint32_t, 4> expected{kSky, kInk, kPaper, kInk};
+    for (int dot = 0; dot < 4; ++dot) {
+        for (const int pixel : {dot * 2, dot * 2 + 1, 8 + dot * 2, 8 + dot * 2 + 1}) {
+            EXPECT_EQ(sprite.pixels()[pixel], expected[dot]) << "dot " << dot << ", pixel " << pixel;
+        }
+    }
 }
 
 TEST_F(Rig, AnUnknownMotionFailsWithItsLine) {

@@ -1,5 +1,7 @@
 #include "runtime/rig/person.h"
 
+#include <utility>
+
 #include "runtime/animator.h"
 #include "runtime/clip.h"
 #include "runtime/content/clip_def.h"
@@ -145,13 +147,29 @@ void Person::paintSprite(Canvas& canvas, const Paint& paint) const {
     if (zoom == 0 || scaleY() == 0) return;
     // The dots are counted from the feet, so that they do not swim as the outline changes.
     const double dot = role_->dots / std::abs(scaleY());
-    const Rect inked = localBounds();
-    const Point corner{std::floor(inked.x / dot) * dot, std::floor(inked.y / dot) * dot};
-    Picture samples({corner.x, corner.y, std::ceil((inked.right() - corner.x) / dot) * dot,
-                     std::ceil((inked.bottom() - corner.y) / dot) * dot},
-                    kSamplesPerDot / dot);
-    paintParts(*holder_.runtime().graphics().canvasOn(samples, false), {samples.unitsToPixels(), {}});
-    canvas.draw(spriteOf(samples, zoom), paint);
+    Hash key(Hash().add(zoom, 1 << 12).add(dot, 1 << 12).value());
+    for (const Part& part : parts()) {
+        key.add(part.figure.key()).add(part.alpha, 1024);
+        for (const double factor : {part.matrix.a, part.matrix.b, part.matrix.c, part.matrix.d})
+            key.add(factor, 1 << 16);
+        key.add(part.matrix.tx, 1 << 8).add(part.matrix.ty, 1 << 8);
+    }
+    if (!sprite_ || key.value() != spriteKey_) {
+        spriteKey_ = key.value();
+        const Rect inked = localBounds();
+        const Point corner{std::floor(inked.x / dot) * dot, std::floor(inked.y / dot) * dot};
+        Picture samples({corner.x, corner.y, std::ceil((inked.right() - corner.x) / dot) * dot,
+                         std::ceil((inked.bottom() - corner.y) / dot) * dot},
+                        kSamplesPerDot / dot);
+        paintParts(*holder_.runtime().graphics().canvasOn(samples, false), {samples.unitsToPixels(), {}});
+        Picture sprite = spriteOf(samples, zoom);
+        // A breath that moves no dot leaves the sprite, and its stamp, as they were: the screen is not painted again.
+        if (!sprite_ || sprite.area() != sprite_->area() || sprite.pixelsPerUnit() != sprite_->pixelsPerUnit() ||
+            std::as_const(sprite).pixels() != std::as_const(*sprite_).pixels()) {
+            sprite_ = std::move(sprite);
+        }
+    }
+    canvas.draw(*sprite_, paint);
 }
 
 void Person::paintParts(Canvas& canvas, const Paint& paint) const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "runtime/node.h"
+#include "runtime/picture.h"
 #include "runtime/rig/part.h"
 #include "runtime/rig/role.h"
 
@@ -40,6 +43,9 @@ private:
     mutable unsigned bodyChanges_ = 0;
     mutable PersonTime partsTime_;
     mutable std::array<const Held*, 3> partsHeld_{};
+    /// A person in dots: the last sprite, and the key of the parts and the scale that it was made of.
+    mutable std::optional<Picture> sprite_;
+    mutable std::uint64_t spriteKey_ = 0;
 };
 
 }  // namespace trm

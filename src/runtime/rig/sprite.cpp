@@ -12,15 +12,20 @@ int lightOf(std::uint32_t pixel) {
 }
 
 std::uint32_t dotAt(const Picture& samples, int column, int row) {
-    std::array<std::uint32_t, kSamplesPerDot * kSamplesPerDot> square{};
+    constexpr int kSquare = kSamplesPerDot * kSamplesPerDot;
+    std::array<std::uint32_t, kSquare> square{};
     const std::uint32_t* corner = &samples.pixels()[(row * samples.size().width + column) * kSamplesPerDot];
     for (int y = 0; y < kSamplesPerDot; ++y) {
         std::copy_n(corner + y * samples.size().width, kSamplesPerDot, &square[y * kSamplesPerDot]);
     }
-    // A line that crosses the square darkens a third of it.
-    const auto chosen = square.begin() + kSamplesPerDot - 1;
-    std::ranges::nth_element(square, chosen, {}, lightOf);
-    return *chosen;
+    // Most squares lie inside one fill, or round the figure.
+    if (std::ranges::all_of(square, [&](std::uint32_t pixel) { return pixel == square[0]; })) return square[0];
+    // A line that crosses the square darkens a third of it. Of pixels alike in lightness, the first counts as darker.
+    std::array<std::uint32_t, kSquare> ranked{};
+    for (int i = 0; i < kSquare; ++i) ranked[i] = std::uint32_t(lightOf(square[i])) << 4 | std::uint32_t(i);
+    const auto chosen = ranked.begin() + kSamplesPerDot - 1;
+    std::ranges::nth_element(ranked, chosen);
+    return square[*chosen & 15];
 }
 
 }  // namespace
