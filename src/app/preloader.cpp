@@ -31,8 +31,14 @@ void Preloader::readNext() {
         begun_ = true;
         return;
     }
-    runtime_.library().clip(kClips[read_]);
-    if (++read_ == kClips.size()) reading_.unsubscribe();
+    Library& library = runtime_.library();
+    // Then every folder, so that the first search for a bare name, as for a seal's picture, need not read them all.
+    if (read_ < kClips.size()) {
+        library.clip(kClips[read_]);
+    } else {
+        library.folder(library.folderNames()[read_ - kClips.size()]);
+    }
+    if (++read_ == kClips.size() + library.folderNames().size()) reading_.unsubscribe();
 }
 
 }  // namespace trm

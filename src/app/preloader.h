@@ -5,7 +5,7 @@
 namespace trm {
 
 /// Reads the screens' clips while the splash shows, one in each frame from the second, so that no scene's first build
-/// has to.
+/// has to; then the rest of the content's folders.
 class Preloader {
 public:
     explicit Preloader(Runtime& runtime);

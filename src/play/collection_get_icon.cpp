@@ -15,13 +15,20 @@ CollectionGetIcon::CollectionGetIcon(const Services& services, Clip& icon)
 void CollectionGetIcon::start(const std::vector<int>& newSeals) {
     collectionNum_ = int(newSeals.size());
     if (newSeals.empty()) return;
-    const Pro& pro = services_.pro;
-    const int seal = newSeals.front();
-    bitmap_.setPicture(services_.bitmapDataMaster.getSealImg(pro.getCollectionSituationNo(seal),
-                                                             pro.getCollectionSituationIndex(seal)));
+    bitmap_.setPicture(pictureOf(newSeals.front()));
     icon_.clip("num_badge").gotoAndStop(1);
     icon_.clip("new_mark").gotoAndStop(1);
     icon_.start();
+}
+
+void CollectionGetIcon::prepare(const std::vector<int>& newSeals) const {
+    if (!newSeals.empty()) pictureOf(newSeals.front());
+}
+
+BitmapDataMaster::Shared CollectionGetIcon::pictureOf(int seal) const {
+    const Pro& pro = services_.pro;
+    return services_.bitmapDataMaster.getSealImg(pro.getCollectionSituationNo(seal),
+                                                 pro.getCollectionSituationIndex(seal));
 }
 
 void CollectionGetIcon::call_complete() {

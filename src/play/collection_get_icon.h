@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/bitmap_data_master.h"
 #include "runtime/lifetime.h"
 #include "shell/services.h"
 
@@ -17,8 +18,11 @@ public:
 
     /// Without a new seal the icon stays hidden.
     void start(const std::vector<int>& newSeals);
+    /// Draws the first seal's picture ahead, so that the frame in which the icon starts need not.
+    void prepare(const std::vector<int>& newSeals) const;
 
 private:
+    BitmapDataMaster::Shared pictureOf(int seal) const;
     void call_complete();
 
     const Services& services_;

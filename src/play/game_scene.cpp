@@ -368,6 +368,9 @@ void GameScene::endPlay() {
 }
 
 void GameScene::countToResult() {
+    // Halfway, the result's new seal is drawn, in a frame of the ending's, not in the busy one that opens the result.
+    if (record_.cleared() && clearDispCnt_ == kResultDelay / 2) popUp<ClearPop>().prepare();
+    if (record_.gameOver() && gameoverDispCnt_ == kResultDelay / 2) popUp<GameoverPop>().prepare();
     const auto due = [](int& count) { return count <= kResultDelay && count++ == kResultDelay; };
     if (record_.cleared() && due(clearDispCnt_)) showClear();
     if (record_.gameOver() && due(gameoverDispCnt_)) showGameOver();

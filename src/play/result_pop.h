@@ -20,6 +20,10 @@ public:
     /// The play's new seals. The list is not copied, and belongs to the scene.
     void setCollectionNoReleased(const std::vector<int>& seals) { collectionNoReleased_ = &seals; }
     void setCollectionNoReleased(std::vector<int>&&) = delete;
+    /// Draws ahead the picture of the new seal that it will show.
+    void prepare() const {
+        if (collectionNoReleased_) icon_.prepare(*collectionNoReleased_);
+    }
 
     void _init() override;
     bool opensUnasked() const override { return true; }
