@@ -128,10 +128,12 @@ void AreaFill::accumulate(const Edge& edge) {
     }
 }
 
-TRM_WIDEST_VECTORS void AreaFill::fill(QImage& target, const QRect& clip, QRgb color, Rule rule) {
+TRM_WIDEST_VECTORS void AreaFill::fill(QImage& target, std::span<const QRect> clip, QRgb color, Rule rule) {
     QRectF bounds;
     for (const Edge& edge : edges_) bounds |= QRectF(edge.from, edge.to).normalized();
-    area_ = bounds.toAlignedRect().adjusted(-1, -1, 1, 1) & clip & target.rect();
+    QRect limit;
+    for (const QRect& part : clip) limit |= part;
+    area_ = bounds.toAlignedRect().adjusted(-1, -1, 1, 1) & limit & target.rect();
     if (area_.isEmpty() || color == 0) return edges_.clear();
 
     // Two cells more than pixels: what lies right of the last pixel is kept out of sight there.
@@ -149,6 +151,26 @@ TRM_WIDEST_VECTORS void AreaFill::fill(QImage& target, const QRect& clip, QRgb c
         float* cells = &cells_[std::size_t(y) * std::size_t(stride_)];
         std::uint64_t* words = &touched_[std::size_t(y) * words_];
         auto* row = reinterpret_cast<QRgb*>(target.scanLine(area_.top() + y)) + area_.left();
+        pieces_.clear();
+        for (const QRect& part : clip) {
+            if (part.top() > area_.top() + y || part.bottom() < area_.top() + y) continue;
+            const int from = std::max(part.left() - area_.left(), 0);
+            const int to = std::min(part.right() + 1 - area_.left(), width);
+            if (from < to) pieces_.emplace_back(from, to);
+        }
+        // Pixels from `from` to `to`, where the clip leaves them.
+        const auto lay = [&](int from, int to, QRgb premultiplied) {
+            for (const auto& [left, right] : pieces_) {
+                const int start = std::max(from, left);
+                const int end = std::min(to, right);
+                if (start >= end) continue;
+                if (end - start == 1) {
+                    row[start] = pixels::over(premultiplied, row[start]);
+                } else {
+                    pixels::blendRun(row + start, end - start, premultiplied);
+                }
+            }
+        };
         float winding = 0;
         // Between two touched cells the winding stays as it is, and so does the colour.
         int next = 0;
@@ -157,13 +179,13 @@ TRM_WIDEST_VECTORS void AreaFill::fill(QImage& target, const QRect& clip, QRgb c
                 const int cell = int(word * 64) + std::countr_zero(bits);
                 if (cell > next && next < width) {
                     if (const std::uint32_t opacity = opacityOf(winding, rule)) {
-                        pixels::blendRun(row + next, std::min(cell, width) - next, pixels::scaled(color, opacity));
+                        lay(next, std::min(cell, width), pixels::scaled(color, opacity));
                     }
                 }
                 winding += std::exchange(cells[cell], 0.0F);
                 if (cell < width) {
                     if (const std::uint32_t opacity = opacityOf(winding, rule)) {
-                        row[cell] = pixels::over(pixels::scaled(color, opacity), row[cell]);
+                        lay(cell, cell + 1, pixels::scaled(color, opacity));
                     }
                 }
                 next = cell + 1;

@@ -16,8 +16,12 @@ public:
 
     /// Adds a closed polygon, in the target's pixels. Only what lies inside `clip` will be filled.
     void add(const QPolygonF& polygon);
-    /// Lays the polygons added since the last fill over `target` in a premultiplied colour, and forgets them.
-    void fill(QImage& target, const QRect& clip, QRgb color, Rule rule);
+    /// Lays the polygons added since the last fill over `target` in a premultiplied colour, and forgets them. Only the
+    /// pixels of `clip`, rectangles that do not overlap, are painted: the same pixels, whatever the others.
+    void fill(QImage& target, std::span<const QRect> clip, QRgb color, Rule rule);
+    void fill(QImage& target, const QRect& clip, QRgb color, Rule rule) {
+        fill(target, std::span(&clip, 1), color, rule);
+    }
 
 private:
     struct Edge {
@@ -42,6 +46,8 @@ private:
     std::size_t words_ = 0;
     std::vector<float> cells_;
     std::vector<std::uint64_t> touched_;
+    /// Of the row being laid, the pieces that the clip leaves, from one pixel to the one after the last.
+    std::vector<std::pair<int, int>> pieces_;
 };
 
 }  // namespace trm

@@ -45,12 +45,14 @@ double scaleOf(const QTransform& transform) {
 
 }  // namespace
 
-DirectPainter::DirectPainter(QPainter& painter, AreaFill& filler, const std::optional<QRect>& clip)
+DirectPainter::DirectPainter(QPainter& painter, AreaFill& filler, std::span<const QRect> clip)
     : filler_(filler), image_(dynamic_cast<QImage*>(painter.device())) {
     plain_ = image_ && image_->format() == QImage::Format_ARGB32_Premultiplied && image_->isDetached() &&
              painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-             (clip || !painter.hasClipping());
-    if (plain_) clip_ = clip.value_or(image_->rect());
+             (!clip.empty() || !painter.hasClipping());
+    if (!plain_) return;
+    clip_.assign(clip.begin(), clip.end());
+    if (clip_.empty()) clip_.push_back(image_->rect());
 }
 
 bool DirectPainter::canDraw(const QTransform& t) const {

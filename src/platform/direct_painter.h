@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
-#include <optional>
+#include <span>
+#include <vector>
 
 #include "platform/area_fill.h"
 #include "runtime/figure.h"
@@ -15,9 +16,9 @@ namespace trm {
 /// outside a rectangle, and under transforms that keep circles round. Elsewhere the caller leaves it to the painter.
 class DirectPainter {
 public:
-    /// `clip` is the rectangle of pixels that the painter's clip leaves, if it has one and that is all it leaves.
-    /// `filler` does the filling, and keeps its memory from one fill to the next.
-    DirectPainter(QPainter& painter, AreaFill& filler, const std::optional<QRect>& clip);
+    /// `clip` is the rectangles of pixels that the painter's clip leaves, if it has one and that is all it leaves; none
+    /// when it has none. `filler` does the filling, and keeps its memory from one fill to the next.
+    DirectPainter(QPainter& painter, AreaFill& filler, std::span<const QRect> clip);
 
     /// Whether a step under this transform, from the painter's user space to its pixels, can be drawn here.
     bool canDraw(const QTransform& transform) const;
@@ -35,7 +36,7 @@ private:
     AreaFill& filler_;
     QImage* image_;
     bool plain_ = false;
-    QRect clip_;
+    std::vector<QRect> clip_;
     int clipPaths_ = 0;
 };
 

@@ -484,27 +484,19 @@ private:
     void drawVectors(const Figure& figure, const Paint& paint, const std::optional<QRect>& rectangle = {}) {
         if (paint.color == ColorTransform{}) {
             prepare(toQt(paint.matrix), 1);
-            return paintFigure(painter_, figure, scratch_.filler(), rectangle);
+            return paintFigure(painter_, figure, scratch_.filler(),
+                               rectangle ? std::span(&*rectangle, 1) : std::span<const QRect>{});
         }
         const QRect seen = visible().translated(-wholePixel(paint.matrix));
         blit(std::make_shared<const Raster>(Raster::of(figure, linearPart(paint.matrix), scratch_, seen)), paint);
     }
 
-    /// A figure's vectors, a band at a time where the clip is a few rectangles: those the rasteriser draws itself.
+    /// A figure's vectors. Where the clip is a few rectangles the rasteriser draws it itself, once for all of them.
     void paintVectors(const FrameStep::Vectors& step, const QRect& box) {
         const QRegion parts = clips_.back() & box;
-        if (parts.rectCount() > kMostBands) {
-            prepare(toQt(step.matrix), 1);
-            return paintFigure(painter_, *step.figure, scratch_.filler());
-        }
-        for (const QRect& band : parts) {
-            painter_.save();
-            prepare({}, 1);
-            painter_.setClipRect(band);
-            painter_.setTransform(toQt(step.matrix));
-            paintFigure(painter_, *step.figure, scratch_.filler(), band);
-            painter_.restore();
-        }
+        prepare(toQt(step.matrix), 1);
+        if (parts.rectCount() > kMostBands) return paintFigure(painter_, *step.figure, scratch_.filler());
+        paintFigure(painter_, *step.figure, scratch_.filler(), std::span(parts.begin(), parts.end()));
     }
 
     /// The pixels where this frame differs from the last, or all when the two cannot be compared.
@@ -614,8 +606,8 @@ private:
 
     /// Of the first steps of a frame, so many are looked at for a backdrop that hides all below it.
     static constexpr std::size_t kBackdropSteps = 8;
-    /// Above so many, a figure is drawn once under the painter's clip rather than band by band.
-    static constexpr int kMostBands = 8;
+    /// Above so many rectangles of clip, a figure is left to the painter.
+    static constexpr int kMostBands = 64;
     /// Changes are counted in squares of this size, less one.
     static constexpr int kGrid = 15;
 

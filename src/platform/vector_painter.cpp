@@ -131,7 +131,7 @@ TextExtent measureText(const TextBlock& text) {
     return {width / kTextZoom, (height + lines * leadingOf(document, text.style)) / kTextZoom};
 }
 
-void paintFigure(QPainter& painter, const Figure& figure, AreaFill& filler, const std::optional<QRect>& clip) {
+void paintFigure(QPainter& painter, const Figure& figure, AreaFill& filler, std::span<const QRect> clip) {
     painter.setRenderHint(QPainter::Antialiasing);
     DirectPainter direct(painter, filler, clip);
     const Overloaded paint{
