@@ -82,6 +82,12 @@ QRegion stripsOf(const QPolygonF& outline, const QRect& limit) {
 
 }  // namespace
 
+/// A picture's pixels, shared with it, and an image of them.
+struct Still {
+    std::shared_ptr<const std::vector<std::uint32_t>> pixels;
+    QImage image;
+};
+
 /// What a frame's canvas leaves for the next: the picture as it left it, and a signature and box for each step.
 struct FrameNote {
     std::uint64_t stamp = 0;
@@ -90,9 +96,9 @@ struct FrameNote {
     QSize size;
     std::vector<std::uint64_t> signatures;
     std::vector<QRect> boxes;
-    /// Copies of the pictures that the frame drew, by their stamps: a picture that it was given may be gone by the
-    /// time the frame is painted, and one that is still the same need not be copied again.
-    std::unordered_map<std::uint64_t, QImage> stills;
+    /// The pixels of the pictures that the frame drew, kept by their stamps: a picture that it was given may be gone,
+    /// or drawn on, by the time the frame is painted.
+    std::unordered_map<std::uint64_t, Still> stills;
 };
 
 namespace {
@@ -251,9 +257,10 @@ public:
                 auto [still, made] = stills_.try_emplace(picture.stamp());
                 if (made) {
                     const auto kept = frame_.last->stills.find(picture.stamp());
-                    still->second = kept != frame_.last->stills.end() ? kept->second : image.copy();
+                    still->second = kept != frame_.last->stills.end() ? kept->second
+                                                                      : Still{picture.sharedPixels(), image};
                 }
-                image = still->second;
+                image = still->second.image;
             }
             return note({FrameStep::Put{image, toQt(matrix), paint}, signature,
                          toQt(matrix).mapRect(QRectF(image.rect())).toAlignedRect().adjusted(-1, -1, 1, 1)});
@@ -549,6 +556,10 @@ private:
             last.boxes.push_back(step.box);
         }
         replaying_ = true;
+        // A still of the screen taken in this frame shares its pixels: the screen gets pixels of its own to paint.
+        painter_.end();
+        image_ = imageOn(*frame_.picture);
+        painter_.begin(&image_);
         clips_ = {changed};
         painter_.setClipRegion(changed);
         const std::optional<std::size_t> backdrop = lastBackdrop(changed);
@@ -626,7 +637,7 @@ private:
     Frame frame_;
     std::vector<FrameStep> steps_;
     /// The pictures of this frame's steps.
-    std::unordered_map<std::uint64_t, QImage> stills_;
+    std::unordered_map<std::uint64_t, Still> stills_;
     std::vector<std::uint64_t> clipSignatures_{0};
     std::uint64_t unkept_ = 0;
     bool replaying_ = false;

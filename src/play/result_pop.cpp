@@ -60,7 +60,7 @@ void ResultPop::paintContent(Canvas& canvas, const Paint& paint) const {
     if (!behind_) {
         // Closing, the last frame shows this.
         if (const Picture* shown = stat() == STAT_OPENING ? canvas.lastFrame() : nullptr) {
-            behind_.emplace(*shown);
+            behind_.emplace(*shown);  // shares the pixels: the screen's next painting copies them
         } else {
             drawWhatIsBehind(paint.matrix * matrix().inverted().value_or(Matrix{}));
         }

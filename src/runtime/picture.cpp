@@ -20,7 +20,14 @@ Picture::Picture(const Rect& area, double pixelsPerUnit, Color background)
     : area_(area),
       pixelsPerUnit_(pixelsPerUnit),
       size_{wholePixels(area.width * pixelsPerUnit), wholePixels(area.height * pixelsPerUnit)},
-      pixels_(std::size_t(size_.width) * size_.height, premultiplied(background)) {}
+      pixels_(std::make_shared<std::vector<std::uint32_t>>(std::size_t(size_.width) * size_.height,
+                                                           premultiplied(background))) {}
+
+std::vector<std::uint32_t>& Picture::pixels() {
+    stamp_ = nextStamp();
+    if (pixels_.use_count() > 1) pixels_ = std::make_shared<std::vector<std::uint32_t>>(*pixels_);
+    return *pixels_;
+}
 
 std::uint64_t Picture::nextStamp() {
     static std::atomic<std::uint64_t> last{0};
@@ -34,7 +41,7 @@ Matrix Picture::unitsToPixels() const {
 Color Picture::colorAt(Point point) const {
     const Point at = unitsToPixels().map(point);
     if (at.x < 0 || at.y < 0 || at.x >= size_.width || at.y >= size_.height) return Color::transparent();
-    const std::uint32_t pixel = pixels_[std::size_t(at.y) * size_.width + std::size_t(at.x)];
+    const std::uint32_t pixel = (*pixels_)[std::size_t(at.y) * size_.width + std::size_t(at.x)];
     const Color color = Color::rgb(pixel, std::uint8_t(pixel >> 24));
     if (color.alpha == 0) return Color::transparent();
     const double boost = 255.0 / color.alpha;

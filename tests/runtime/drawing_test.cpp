@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "runtime/content/library.h"
 #include "runtime/text_field.h"
 #include "scene.h"
@@ -264,15 +266,18 @@ top:
     }
 }
 
-/// Keeps, as it is drawn, what the canvas offers of the last frame.
+/// Keeps, as it is drawn, what the canvas offers of the last frame: its pixels, and a copy of the picture, as a
+/// result keeps it to fade it out.
 class LastFrameWitness final : public Node {
 public:
     mutable std::optional<std::vector<std::uint32_t>> offered;
+    mutable std::optional<Picture> kept;
 
 private:
     void paintContent(Canvas& canvas, const Paint&) const override {
         const Picture* last = canvas.lastFrame();
         offered = last ? std::optional(last->pixels()) : std::nullopt;
+        if (last) kept.emplace(*last);
     }
     Rect contentBounds(const Matrix&) const override { return {}; }
     bool contentCovers(Point) const override { return false; }
@@ -289,6 +294,8 @@ TEST(Drawing, AFramesCanvasOffersTheLastFrameOnlyWhileTheScreenHoldsIt) {
         const std::vector<std::uint32_t> now = host.screen().pixels();
         ASSERT_TRUE(witness.offered) << "frame " << frame;
         EXPECT_EQ(*witness.offered, before) << "frame " << frame;
+        // The copy shares the screen's pixels, and painting the new frame must not write on them.
+        EXPECT_EQ(std::as_const(*witness.kept).pixels(), before) << "frame " << frame;
         EXPECT_NE(*witness.offered, now) << "the square stood still in frame " << frame;
     }
 
