@@ -257,8 +257,8 @@ public:
                 auto [still, made] = stills_.try_emplace(picture.stamp());
                 if (made) {
                     const auto kept = frame_.last->stills.find(picture.stamp());
-                    still->second = kept != frame_.last->stills.end() ? kept->second
-                                                                      : Still{picture.sharedPixels(), image};
+                    still->second =
+                        kept != frame_.last->stills.end() ? kept->second : Still{picture.sharedPixels(), image};
                 }
                 image = still->second.image;
             }
