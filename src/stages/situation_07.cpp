@@ -220,6 +220,7 @@ private:
         playSE(SOUND_ID::EFFECT_MAGICPEN);
         clip("pen_painting").start();
         putOnSunglasses();
+        node("hr_get_sunglass.pen").show();  // he does the inking himself, the pen in his other hand
         return Drop::usedUp;
     }
 
