@@ -194,4 +194,8 @@ TRM_WIDEST_VECTORS void AreaFill::fill(QImage& target, std::span<const QRect> cl
     }
 }
 
+void AreaFill::fill(QImage& target, const QRect& clip, QRgb color, Rule rule) {
+    fill(target, std::span(&clip, 1), color, rule);
+}
+
 }  // namespace trm

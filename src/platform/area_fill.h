@@ -19,9 +19,7 @@ public:
     /// Lays the polygons added since the last fill over `target` in a premultiplied colour, and forgets them. Only the
     /// pixels of `clip`, rectangles that do not overlap, are painted: the same pixels, whatever the others.
     void fill(QImage& target, std::span<const QRect> clip, QRgb color, Rule rule);
-    void fill(QImage& target, const QRect& clip, QRgb color, Rule rule) {
-        fill(target, std::span(&clip, 1), color, rule);
-    }
+    void fill(QImage& target, const QRect& clip, QRgb color, Rule rule);
 
 private:
     struct Edge {
