@@ -171,8 +171,9 @@ public:
         frame_ = {frame, &last, &picture, continues};
     }
 
-    /// Shows nothing, and only makes rasters, up to about `pixels` of them.
-    QtCanvas(Size size, RasterCache& rasters, Scratch& scratch, double& made, double pixels)
+    /// Shows nothing, and only makes rasters, up to about `pixels` of them, and none once it is `until`.
+    QtCanvas(Size size, RasterCache& rasters, Scratch& scratch, double& made, double pixels,
+             std::optional<std::chrono::steady_clock::time_point> until = {})
         : image_(1, 1, QImage::Format_ARGB32_Premultiplied),
           painter_(&image_),
           rasters_(&rasters),
@@ -180,6 +181,7 @@ public:
           made_(made),
           area_(0, 0, size.width, size.height),
           preparing_(pixels),
+          until_(until),
           clips_{area_} {}
 
     ~QtCanvas() override {
@@ -195,7 +197,9 @@ public:
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
 
-    bool exhausted() const override { return preparing_ && *preparing_ <= 0; }
+    bool exhausted() const override {
+        return preparing_ && (*preparing_ <= 0 || (until_ && std::chrono::steady_clock::now() >= *until_));
+    }
 
     // Painting begins only once the frame has been noted.
     const Picture* lastFrame() const override {
@@ -632,6 +636,7 @@ private:
     QRect area_{image_.rect()};
     /// Of a canvas that only makes rasters: how many pixels it may still make.
     std::optional<double> preparing_;
+    std::optional<std::chrono::steady_clock::time_point> until_;
     /// The pixels that each clip in force leaves. A slanted or rounded one is a stack of thin strips.
     std::vector<QRegion> clips_{area_};
     Frame frame_;
@@ -698,7 +703,11 @@ std::unique_ptr<Canvas> QtGraphics::preparingCanvas(Size size, double pixels, bo
     const double room = (kLightFrame - lastDrawing_).count() * kPixelsPerMillisecond;
     const double share = Stopwatch::now() - drawingBegan_ < kLightDrawing ? std::min(pixels, room) - made_ : 0;
     made_ = 0;
-    return std::make_unique<QtCanvas>(size, *rasters_, *scratch_, made_, share);
+    // A share is pixels, but some cost more than others, as a text or a drawing with gradients does: it is also over
+    // once it has taken the time that so many pixels usually take.
+    const std::chrono::duration<double, std::milli> time(std::max(share, 0.0) / kPixelsPerMillisecond);
+    return std::make_unique<QtCanvas>(size, *rasters_, *scratch_, made_, share,
+                                      Stopwatch::now() + std::chrono::duration_cast<Stopwatch::duration>(time));
 }
 
 // Qt 6.4 deals every translucent shape out to its thread pool in strips of 64 lines. For shapes of our size the handing
