@@ -18,7 +18,10 @@ private:
     void setTanaStat(TanaStat stat) {
         tanaStat.set(stat);
         node("tealeaf").setVisible(stat == TANA_STAT_OPENED && !item("TEALEAF").taken);
+        signTin();
     }
+    /// The shut door shows the tea sign only while the tin is put away behind it.
+    void signTin() { node("tana.sign").setVisible(!item("TEALEAF").taken && !node("tealeaf").visible()); }
 
     enum ClosetStat { CLOSET_STAT_CLOSED, CLOSET_STAT_OPENED };
     Actor<ClosetStat> closetStat = actor<ClosetStat>({
@@ -245,7 +248,10 @@ private:
             setTanaStat(tanaStat == TANA_STAT_CLOSED ? TANA_STAT_OPENED : TANA_STAT_CLOSED);
             playSE(SOUND_ID::EFFECT_WOOD_OPEN);
         });
-        onRoomTap("tealeaf", [this] { pickUp("TEALEAF", "tealeaf"); });
+        onRoomTap("tealeaf", [this] {
+            pickUp("TEALEAF", "tealeaf");
+            signTin();
+        });
         onRoomTap("ketoru_default", [this] { setKetoruStat(KETORU_STAT_START); });
         onRoomTap("ketoru_end", [this] {
             if (pickUp("DENKIKETORU")) setKetoruStat(KETORU_STAT_ITEM);
@@ -268,6 +274,7 @@ private:
         onDrop("TEALEAF", "tana", [this] {
             item("TEALEAF").taken = false;
             node("tealeaf").show();
+            signTin();
             return Drop::usedUp;
         });
         onDrop("DENKIKETORU", "teapot_area", [this] {
