@@ -69,6 +69,8 @@ private:
     /// The free balloons. One that shows is rising.
     std::array<Clip*, BALOON_NUM_MAX> baloons{};
     int baloonCnt = 0;
+    /// Balloons in the panel: the mascot's bunch is short of as many.
+    int heldBaloons = 0;
     int lastUseBaloonType = 0;
     int countDown = 3;
     bool countDownMCPlaying = false;
@@ -90,9 +92,15 @@ private:
             countDownMCPlaying = true;
         });
         onTap("chuchan_default", [this] {
-            if (pickUp(baloonId(baloonCnt % BALOON_TYPE_NUM))) ++baloonCnt;
+            if (!pickUp(baloonId(baloonCnt % BALOON_TYPE_NUM))) return;
+            ++baloonCnt;
+            ++heldBaloons;
+            showBunch();
         });
-        onTap("kigurumi", [this] { pickUp("KIGURUMI", "kigurumi"); });
+        onTap("kigurumi", [this] {
+            // The girl who saw the man step out of it has her say once the suit has gone from over her head.
+            if (pickUp("KIGURUMI", "kigurumi") && girlStat == GIRL_STAT_BOZEN) clip("girl_bozen.murmur").start();
+        });
 
         onCall("call_putKigurumi", [this] { node("kigurumi").show(); });
         onCall("call_stopCountDown", [this] {
@@ -127,7 +135,12 @@ private:
         const auto rule = [this, kind](std::string_view area, std::function<Drop()> give) {
             onDrop(baloonId(kind), area, [this, kind, give = std::move(give)] {
                 lastUseBaloonType = kind;
-                return give();
+                const Drop drop = give();
+                if (drop == Drop::usedUp) {
+                    --heldBaloons;
+                    showBunch();
+                }
+                return drop;
             });
         };
         rule("hr_area", [this] { return liftHero(); });
@@ -135,6 +148,18 @@ private:
             rule(mobuName(i) + "_area", [this, i] { return liftMobu(i); });  // not content
         rule("girl_default", [this] { return liftGirl(); });
         rule(kAnywhere, [this] { return setBaloon(lastUseBaloonType, dropPoint()); });
+    }
+
+    /// The mascot ties on a new balloon for each one given away: its bunch shows the kinds it will hand out next, in turn,
+    /// one short for each balloon in the panel. The bunch that gets away when it slacks off is the same.
+    void showBunch() {
+        const int left = BALOON_TYPE_NUM - heldBaloons;
+        for (const std::string holder : {"chuchan_default", "baloons_up"}) {
+            for (int i = 0; i < BALOON_TYPE_NUM; ++i) {
+                const int kind = (baloonCnt + i) % BALOON_TYPE_NUM;
+                node(holder + ".balloon_bunch.kind" + std::to_string(kind)).setVisible(i < left);  // not content
+            }
+        }
     }
 
     void showKind(std::string_view holder) { clip(holder).clip("baloon").gotoAndStop(lastUseBaloonType + 1); }
