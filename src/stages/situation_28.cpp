@@ -150,8 +150,8 @@ private:
         rule(kAnywhere, [this] { return setBaloon(lastUseBaloonType, dropPoint()); });
     }
 
-    /// The mascot ties on a new balloon for each one given away: its bunch shows the kinds it will hand out next, in turn,
-    /// one short for each balloon in the panel. The bunch that gets away when it slacks off is the same.
+    /// The mascot ties on a new balloon for each one given away: its bunch shows the kinds it will hand out next, in
+    /// turn, one short for each balloon in the panel. The bunch that gets away when it slacks off is the same.
     void showBunch() {
         const int left = BALOON_TYPE_NUM - heldBaloons;
         for (const std::string holder : {"chuchan_default", "baloons_up"}) {
