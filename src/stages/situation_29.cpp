@@ -26,7 +26,6 @@ public:
 private:
     enum Seal { kMissed, kCaught };
     static constexpr int HR_TOUJOU_CNT_MAX = 240;
-    static constexpr int kWarnFrames = 30;
 
     Bitmap clearPhotoBmp;
     Bitmap badPhotoBmp;
@@ -67,8 +66,8 @@ private:
 
     void eachFrame() override {
         if (!startFlg || takiOpenCheckFlg) return;
-        // The wind gets up this long before the wait is over, and so a little longer before the water parts.
-        if (++hrToujouCnt == HR_TOUJOU_CNT_MAX - kWarnFrames) clip("taki_warn").start();
+        // The wind gathers over the whole wait, so that the player can see the water will part by itself.
+        if (++hrToujouCnt == 1) clip("taki_warn").start();
         if (hrToujouCnt <= HR_TOUJOU_CNT_MAX) return;
         hrToujouCnt = 0;
         takiOpenCheckFlg = true;
