@@ -239,8 +239,10 @@ private:
     }
 
     void event_go_btn() {
-        // Every offer ends the play: the panel makes way for the hero, who stands up in front of it.
+        // Every offer ends the play: the panel makes way for the hero, who stands up in front of it. A school bag still
+        // in it is put back at his feet, so that it is not lost with the panel.
         situationUtil.delItemCtrl();
+        if (item("SCHOOLBAG").taken && !item("SCHOOLBAG").used) node("schoolbag").show();
         goTapFlg = true;
         setHrStat(HR_STAT_GO);
         updateGoBtn();
