@@ -139,6 +139,7 @@ private:
                 if (drop == Drop::usedUp) {
                     --heldBaloons;
                     showBunch();
+                    tieOnBaloon();
                 }
                 return drop;
             });
@@ -160,6 +161,12 @@ private:
                 node(holder + ".balloon_bunch.kind" + std::to_string(kind)).setVisible(i < left);  // not content
             }
         }
+    }
+
+    /// The balloon that comes back into the bunch swells from the tank under the mascot's paw.
+    void tieOnBaloon() {
+        const int kind = (baloonCnt + BALOON_TYPE_NUM - heldBaloons - 1) % BALOON_TYPE_NUM;
+        clip("chuchan_default.balloon_bunch.kind" + std::to_string(kind)).start();  // not content
     }
 
     void showKind(std::string_view holder) { clip(holder).clip("baloon").gotoAndStop(lastUseBaloonType + 1); }
