@@ -278,6 +278,7 @@ private:
         onDrop("TEALEAF", "tana", [this] {
             item("TEALEAF").taken = false;
             node("tealeaf").show();
+            clip("tealeaf").gotoAndPlay("FRAME_PUT_BACK");
             signTin();
             return Drop::usedUp;
         });
@@ -289,10 +290,12 @@ private:
         onDrop("DENKIKETORU", "ketoru_area", [this] {
             item("DENKIKETORU").taken = false;
             setKetoruStat(KETORU_STAT_END);
+            clip("ketoru_end").gotoAndPlay("FRAME_PUT_BACK");
             return Drop::usedUp;
         });
         onDrop("DENKIKETORU_KARA", "ketoru_area", [this] {
             setKetoruStat(KETORU_STAT_USED);
+            clip("ketoru_used").gotoAndPlay("FRAME_PUT_BACK");
             return Drop::usedUp;
         });
 
