@@ -156,8 +156,8 @@ private:
         header.stepIn();
         // It falls from the top of a screen of any height to one place, and goes back up to where it hung.
         if (!fallingHeader) return;
-        const double goal = fallingHeader->currentFrame() < fallingHeader->frameOf("FRAME_LIFT") ? 0 : headerHomeY;
-        Node& bar = fallingHeader->node("bar");
+        Clip& bar = fallingHeader->clip("bar");
+        const double goal = bar.currentFrame() < bar.frameOf("FRAME_LIFT") ? 0 : headerHomeY;
         bar.setY(goal + std::trunc((bar.y() - goal) * 0.88));
     }
 
