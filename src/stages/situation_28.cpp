@@ -107,7 +107,12 @@ private:
             if (countDown <= 0) goOnAir();
             countDownMCPlaying = false;
         });
-        onCall("call_endHrIcecream", [this] { setHrStat(HR_STAT_DEFAULT); });
+        onCall("call_endHrIcecream", [this] {
+            // The dab of cream by his mouth stays with him, also on the air.
+            for (const auto* name : {"hr_default.hero", "bad_mc.screen.star"}) node(name).hide();
+            for (const auto* name : {"hr_default.hero_creamy", "bad_mc.screen.star_creamy"}) node(name).show();
+            setHrStat(HR_STAT_DEFAULT);
+        });
         onCall("call_endClearTV", [this] {
             sound().stopFadeBGM(kMusicFadeMs);
             startFade();
