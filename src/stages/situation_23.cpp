@@ -88,14 +88,18 @@ private:
     enum Seal { kTooCool, kTooFit, kNotExpecting, kNotTired, kSeatTaken };
     static constexpr int NIMOTSU_MOVE_CNT_MAX = 18;
     static constexpr int NIMOTSU_MOVE_SPEED = -2;
-    static constexpr double GO_BTN_X_MIN = 96;
-    static constexpr double GO_BTN_X_MAX = 560;
+    static constexpr double GO_BTN_X_MIN = 72;
+    static constexpr double GO_BTN_X_MAX = 566;
+    /// How far beside the arrow the go button stands, and the hero's seat, from which it keeps away.
+    static constexpr double GO_BTN_OFFSET = 108;
+    static constexpr double SEAT_X = 320;
     /// The share of the way left that the go button covers each frame.
     static constexpr double GO_BTN_GLIDE = 0.3;
     static constexpr const char* kLuggage[] = {"guiter", "furoshiki", "carrycase"};
 
     TargetNo targetNo = TARGET_NO_NONE;
-    /// Where the go button belongs: under the passenger chosen. It glides there when the choice changes.
+    /// Where the go button belongs: beside the arrow over the passenger chosen. It glides there when the choice
+    /// changes.
     double goBtnX = 0;
     bool goTapFlg = false;
     /// The paper bag is falling or being lifted.
@@ -200,14 +204,21 @@ private:
     void choosable(const char* pose, TargetNo passenger) {
         onTap(pose, [this, pose, passenger] {
             targetNo = passenger;
-            // The arrow over the chosen passenger, and the button at his feet: the hero offers his seat to this one.
+            // The arrow over the chosen passenger, and the button beside it: the hero offers his seat to this one.
             node("marker").setX(node(pose).x());
-            goBtnX = std::clamp(node(pose).x(), GO_BTN_X_MIN, GO_BTN_X_MAX);
+            goBtnX = besideArrow(node(pose).x());
             if (!node("go_btn").visible()) node("go_btn").setX(goBtnX);
             clip("marker").start();
             updateGoBtn();
             playSE(SOUND_ID::EFFECT_SELECT);
         });
+    }
+
+    // On the side away from the seat, so that it keeps off the hero's head; towards it where the screen ends.
+    static double besideArrow(double x) {
+        const double away = x < SEAT_X ? x - GO_BTN_OFFSET : x + GO_BTN_OFFSET;
+        if (away >= GO_BTN_X_MIN && away <= GO_BTN_X_MAX) return away;
+        return std::clamp(x < SEAT_X ? x + GO_BTN_OFFSET : x - GO_BTN_OFFSET, GO_BTN_X_MIN, GO_BTN_X_MAX);
     }
 
     void glideGoBtn() {
