@@ -36,7 +36,7 @@ Pair pairOf(int stage) {
 
 }  // namespace
 
-ClearPop::ClearPop(const Services& services) : ResultPop(services, "ui/results/clear_pop") {
+ClearPop::ClearPop(const Services& services) : ResultPop(services, "ui/results/clear_pop", Color::rgb(0xfff4d8)) {
     onCall("call_clearSound", [this] { call_clearSound(); });
 }
 

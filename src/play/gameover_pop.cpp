@@ -5,7 +5,8 @@
 
 namespace trm {
 
-GameoverPop::GameoverPop(const Services& services) : ResultPop(services, "ui/results/gameover_pop") {}
+GameoverPop::GameoverPop(const Services& services)
+    : ResultPop(services, "ui/results/gameover_pop", Color::rgb(0x46528c)) {}
 
 void GameoverPop::_init() {
     ResultPop::_init();

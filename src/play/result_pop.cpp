@@ -14,8 +14,8 @@ constexpr int kDispCntMax = 3 * DEFALT_FPS;
 
 }  // namespace
 
-ResultPop::ResultPop(const Services& services, std::string_view symbol)
-    : PopUp(services, symbol, 0.5, 0), services_(services), icon_(services, clip("collectionGet_icon")) {}
+ResultPop::ResultPop(const Services& services, std::string_view symbol, Color dip)
+    : PopUp(services, symbol, 0.5, 0), services_(services), icon_(services, clip("collectionGet_icon")), dip_(dip) {}
 
 void ResultPop::_init() {
     PopUp::_init();
@@ -50,22 +50,32 @@ void ResultPop::call_opened() {
     if (collectionNoReleased_) icon_.start(*collectionNoReleased_);
 }
 
-// It fades in by lying whole under a still of the play, which fades out. Faded piece by piece, its figures would show
-// through each other, and they and the stage would all be drawn anew in each frame. The still is the last frame, where
-// the screen still holds it: the play as it was a moment ago, without drawing it all again.
+// It fades in by way of its own light (or gloom): the play goes into that colour, and the card comes out of it.
+// Cross-faded, the card's figures would show through the play's, two heroes at once. The play is a still of the last
+// frame, where the screen still holds it: the play as it was a moment ago, without drawing it all again.
 void ResultPop::paintContent(Canvas& canvas, const Paint& paint) const {
     const double opacity = paint.color.alphaMultiplier;
-    PopUp::paintContent(canvas, {paint.matrix, {}});
-    if (opacity >= 1) return behind_.reset();
-    if (!behind_) {
-        // Closing, the last frame shows this.
-        if (const Picture* shown = stat() == STAT_OPENING ? canvas.lastFrame() : nullptr) {
-            behind_.emplace(*shown);  // shares the pixels: the screen's next painting copies them
-        } else {
-            drawWhatIsBehind(paint.matrix * matrix().inverted().value_or(Matrix{}));
-        }
+    if (opacity >= 1) {
+        behind_.reset();
+        return PopUp::paintContent(canvas, {paint.matrix, {}});
     }
-    canvas.draw(*behind_, {{}, {.alphaMultiplier = 1 - opacity}});
+    const Matrix sceneToPixels = paint.matrix * matrix().inverted().value_or(Matrix{});
+    if (opacity < 0.5) {
+        if (!behind_) {
+            // Closing, the last frame shows this.
+            if (const Picture* shown = stat() == STAT_OPENING ? canvas.lastFrame() : nullptr) {
+                behind_.emplace(*shown);  // shares the pixels: the screen's next painting copies them
+            } else {
+                drawWhatIsBehind(sceneToPixels);
+            }
+        }
+        canvas.draw(*behind_, {});
+    } else {
+        behind_.reset();
+        PopUp::paintContent(canvas, {paint.matrix, {}});
+    }
+    const double dip = opacity < 0.5 ? 2 * opacity : 2 - 2 * opacity;
+    canvas.fill(runtime().screenArea(), dip_, {sceneToPixels, {.alphaMultiplier = dip}});
 }
 
 void ResultPop::drawWhatIsBehind(const Matrix& sceneToPixels) const {

@@ -4,6 +4,7 @@
 
 #include "framework/pop_up.h"
 #include "play/collection_get_icon.h"
+#include "runtime/color.h"
 
 namespace trm {
 
@@ -35,7 +36,8 @@ protected:
     /// The stage in the style of an 8-bit game has jingles to match.
     static constexpr int kRetroStage = 17;
 
-    ResultPop(const Services& services, std::string_view symbol);
+    /// It fades in through DIP, the colour that its card's light or gloom has.
+    ResultPop(const Services& services, std::string_view symbol, Color dip);
 
     void call_opened() override;
     void step() override;
@@ -63,6 +65,7 @@ private:
     std::vector<Reveal> reveals_;
     int dispCnt_ = 0;
     bool adDispFlg_ = false;
+    Color dip_;
     /// A still of the play, in pixels, while the result fades in over it.
     mutable std::optional<Picture> behind_;
 };

@@ -109,29 +109,61 @@ TEST(Results, CloseUpWithoutTheNativeAd) {
                 ElementsAre(200, 200, 200, 250, 250, -200, -200, -200));
 }
 
+/// A play that is all green, and counts how often it is drawn.
+struct GreenPlay : RectangularLeaf {
+    Rect rect() const override { return {-120, -75, 880, 1270}; }
+    void paintContent(Canvas& canvas, const Paint& paint) const override {
+        canvas.fill(rect(), Color::rgb(0x00ff00), paint);
+        ++drawn;
+    }
+    mutable int drawn = 0;
+};
+
+bool greenish(std::uint32_t argb) {
+    return (argb & 0x808080) == 0x008000 && (argb >> 8 & 0xff) > 200;
+}
+
 /// The scene behind an open result is not drawn, so any gap in its art would show.
 template <class Result>
 void expectToFill(Size screen, AdFill fill) {
     PopUpBench bench(fill, screen);
-    struct Stage : RectangularLeaf {
-        Rect rect() const override { return {-120, -75, 880, 1270}; }
-        void paintContent(Canvas& canvas, const Paint& paint) const override {
-            canvas.fill(rect(), Color::rgb(0x00ff00), paint);
-            ++drawn;
-        }
-        mutable int drawn = 0;
-    };
-    const Stage& stage = bench.game.scene().emplace<Stage>();
+    const GreenPlay& stage = bench.game.scene().emplace<GreenPlay>();
     bench.add<Result>();
     bench.open<Result>();
-    for (const int frames : {kFadeIn - 1, 1}) {
+    for (const int frames : {1, kFadeIn - 2, 1}) {
         bench.game.frames(frames);
         bench.game.host().screen();
         EXPECT_EQ(stage.drawn, 1);
     }
     bench.game.scene().setScreenFiller(nullptr);
-    const auto green = [](std::uint32_t argb) { return (argb & 0x808080) == 0x008000 && (argb >> 8 & 0xff) > 200; };
-    EXPECT_EQ(std::ranges::count_if(bench.game.host().screen().pixels(), green), 0);
+    EXPECT_EQ(std::ranges::count_if(bench.game.host().screen().pixels(), greenish), 0);
+}
+
+/// The play goes into the card's own colour before the card comes out of it, so that the figures of the two never show
+/// through each other.
+template <class Result>
+void expectToFadeThrough(std::uint32_t dip) {
+    PopUpBench bench;
+    bench.game.scene().emplace<GreenPlay>();
+    bench.add<Result>();
+    bench.open<Result>();
+    bench.game.frames(kFadeIn / 4);
+    const std::vector<std::uint32_t> going = bench.game.host().screen().pixels();
+    EXPECT_TRUE(std::ranges::all_of(going, [&](std::uint32_t argb) { return argb == going[0]; }));
+    // Each channel is some way from the play's towards the card's colour, and not yet there.
+    for (const int shift : {16, 8, 0}) {
+        const auto channel = [shift](std::uint32_t argb) { return int(argb >> shift & 0xff); };
+        const double way = double(channel(going[0]) - channel(0x00ff00)) / (channel(dip) - channel(0x00ff00));
+        EXPECT_GT(way, 0.2) << shift;
+        EXPECT_LT(way, 0.8) << shift;
+    }
+    bench.game.frames(kFadeIn / 2);
+    EXPECT_EQ(std::ranges::count_if(bench.game.host().screen().pixels(), greenish), 0);
+}
+
+TEST(Results, FadeInThroughTheirOwnLightOrGloom) {
+    expectToFadeThrough<ClearPop>(0xfff4d8);
+    expectToFadeThrough<GameoverPop>(0x46528c);
 }
 
 TEST(Results, FillTheTallestAndTheWidestScreen) {
