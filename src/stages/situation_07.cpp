@@ -147,7 +147,10 @@ private:
         });
         onGiven("MEGANE", [this] { setHrStat(HR_STAT_HAND_MEGANE); });
         onGiven("HINTPHOTO", [this] { setHrStat(HR_STAT_HAND_HINTPHOTO); });
-        onGiven("SUNGLASS", [this] { putOnSunglasses(); });
+        onGiven("SUNGLASS", [this] {
+            putOnSunglasses();
+            node("hr_get_sunglass.shades").show();  // he only looks them over
+        });
         onGiven("MAGICPEN", [this] { setHrStat(HR_STAT_HAND_MAGICPEN); });
         onDrop("MAGICPEN", "hr_area", &Situation7::inkGlassesInHisHand);
         onDrop("MAGICPEN", "iincho_area", &Situation7::inkGlassesOnHerNose);
