@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "framework/sound/sound_master_capsule.h"
@@ -68,9 +69,15 @@ private:
 
     /// The free balloons. One that shows is rising.
     std::array<Clip*, BALOON_NUM_MAX> baloons{};
+    /// The height at which each free balloon begins to fade: high in the sky, or a little above where it was let go.
+    std::array<double, BALOON_NUM_MAX> fadeFrom{};
+    static constexpr double kFadeStart = 330;
+    static constexpr double kFadeBelowDrop = 60;
+    static constexpr double kFadeLength = 150;
     int baloonCnt = 0;
-    /// Balloons in the panel: the mascot's bunch is short of as many.
+    /// Balloons in the panel, all told and of each kind: the mascot's bunch is short of as many.
     int heldBaloons = 0;
+    std::array<int, BALOON_TYPE_NUM> heldKinds{};
     int lastUseBaloonType = 0;
     int countDown = 3;
     bool countDownMCPlaying = false;
@@ -92,9 +99,11 @@ private:
             countDownMCPlaying = true;
         });
         onTap("chuchan_default", [this] {
-            if (!pickUp(baloonId(baloonCnt % BALOON_TYPE_NUM))) return;
+            const int kind = baloonCnt % BALOON_TYPE_NUM;
+            if (!pickUp(baloonId(kind))) return;
             ++baloonCnt;
             ++heldBaloons;
+            ++heldKinds[kind];
             showBunch();
         });
         onTap("kigurumi", [this] {
@@ -143,8 +152,8 @@ private:
                 const Drop drop = give();
                 if (drop == Drop::usedUp) {
                     --heldBaloons;
-                    showBunch();
-                    tieOnBaloon();
+                    --heldKinds[kind];
+                    showBunch(true);
                 }
                 return drop;
             });
@@ -157,21 +166,20 @@ private:
     }
 
     /// The mascot ties on a new balloon for each one given away: its bunch shows the kinds it will hand out next, in
-    /// turn, one short for each balloon in the panel. The bunch that gets away when it slacks off is the same.
-    void showBunch() {
+    /// turn, one short for each balloon in the panel, and none of a kind that the panel holds, so that a balloon is
+    /// never both in the panel and in the mascot's paw. The bunch that gets away when it slacks off is the same. With
+    /// `tieOn`, a balloon that comes back into the bunch swells from the tank under the paw.
+    void showBunch(bool tieOn = false) {
         const int left = BALOON_TYPE_NUM - heldBaloons;
-        for (const std::string holder : {"chuchan_default", "baloons_up"}) {
-            for (int i = 0; i < BALOON_TYPE_NUM; ++i) {
-                const int kind = (baloonCnt + i) % BALOON_TYPE_NUM;
-                node(holder + ".balloon_bunch.kind" + std::to_string(kind)).setVisible(i < left);  // not content
-            }
+        for (int i = 0; i < BALOON_TYPE_NUM; ++i) {
+            const int kind = (baloonCnt + i) % BALOON_TYPE_NUM;
+            const bool shows = i < left && heldKinds[kind] == 0;
+            const std::string name = ".balloon_bunch.kind" + std::to_string(kind);  // not content
+            Clip& tied = clip("chuchan_default" + name);
+            if (tieOn && shows && !tied.visible()) tied.start();
+            tied.setVisible(shows);
+            node("baloons_up" + name).setVisible(shows);
         }
-    }
-
-    /// The balloon that comes back into the bunch swells from the tank under the mascot's paw.
-    void tieOnBaloon() {
-        const int kind = (baloonCnt + BALOON_TYPE_NUM - heldBaloons - 1) % BALOON_TYPE_NUM;
-        clip("chuchan_default.balloon_bunch.kind" + std::to_string(kind)).start();  // not content
     }
 
     void showKind(std::string_view holder) { clip(holder).clip("baloon").gotoAndStop(lastUseBaloonType + 1); }
@@ -198,20 +206,26 @@ private:
     }
 
     Drop setBaloon(int kind, Point at) {
-        for (Clip* baloon : baloons) {
+        for (int i = 0; i < BALOON_NUM_MAX; ++i) {
+            Clip* baloon = baloons[i];
             if (baloon->visible()) continue;
             baloon->setPosition(at);
             baloon->gotoAndStop(kind + 1);
+            baloon->setAlpha(1);
             baloon->show();
+            fadeFrom[i] = std::min(at.y - kFadeBelowDrop, kFadeStart);
             return Drop::usedUp;
         }
         return Drop::stays;
     }
 
     void eachFrame() override {
-        for (Clip* baloon : baloons) {
+        for (int i = 0; i < BALOON_NUM_MAX; ++i) {
+            Clip* baloon = baloons[i];
             if (!baloon->visible()) continue;
             baloon->moveBy({0, -BALOON_UP_SPEED});
+            // It fades into the sky as it rises, and is gone before it would pass under the header.
+            baloon->setAlpha(std::clamp((baloon->y() - fadeFrom[i]) / kFadeLength + 1, 0.0, 1.0));
             if (baloon->y() < BALOON_DEL_LINE) baloon->hide();
         }
     }
