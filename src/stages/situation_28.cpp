@@ -90,6 +90,8 @@ private:
         onDrop("ICECREAM", "hr_area", &Situation28::treatHero);
         onDrop("KIGURUMI", "hr_area", [this] {
             setHrStat(HR_STAT_KIGURUMI);
+            // She falls silent as he pulls it on, and leaves him room to lift the mouse's head.
+            if (girlStat == GIRL_STAT_BOZEN) clip("girl_bozen.murmur").gotoAndPlay("FRAME_CLOSE");
             return Drop::usedUp;
         });
 
