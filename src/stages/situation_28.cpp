@@ -274,7 +274,7 @@ private:
             setSceneStat(SCENE_STAT_PARK_CLEAR);
             // The seller comes down under the balloon that took him up.
             const int sellerKind = clip(mobuName(kIcecreamSeller)).clip("baloon").currentFrame();
-            clip("seller_back").clip("baloon").gotoAndStop(sellerKind);
+            clip("seller_back.rider.baloon").gotoAndStop(sellerKind);
             setHrStat(HR_STAT_CLEAR);
             for (const auto* name : {"shuzai_ad", "shuzai_reporter", "shuzai_camera"}) node(name).hide();
             clip("shuzai_clear").start();
