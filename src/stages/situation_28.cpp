@@ -78,6 +78,7 @@ private:
     /// Balloons in the panel, all told and of each kind: the mascot's bunch is short of as many.
     int heldBaloons = 0;
     std::array<int, BALOON_TYPE_NUM> heldKinds{};
+    std::array<bool, BALOON_TYPE_NUM> skyKinds{};
     int lastUseBaloonType = 0;
     int countDown = 3;
     bool countDownMCPlaying = false;
@@ -168,20 +169,36 @@ private:
     }
 
     /// The mascot ties on a new balloon for each one given away: its bunch shows the kinds it will hand out next, in
-    /// turn, one short for each balloon in the panel, and none of a kind that the panel holds, so that a balloon is
-    /// never both in the panel and in the mascot's paw. The bunch that gets away when it slacks off is the same. With
-    /// `tieOn`, a balloon that comes back into the bunch swells from the tank under the paw.
+    /// turn, one short for each balloon in the panel, and none of a kind that the panel holds or that is still to be
+    /// seen in the sky, so that a balloon never shows twice at once. The bunch that gets away when it slacks off is the
+    /// same. With `tieOn`, a balloon that comes back into the bunch swells from the tank under the paw.
     void showBunch(bool tieOn = false) {
         const int left = BALOON_TYPE_NUM - heldBaloons;
+        skyKinds = kindsInSky();
         for (int i = 0; i < BALOON_TYPE_NUM; ++i) {
             const int kind = (baloonCnt + i) % BALOON_TYPE_NUM;
-            const bool shows = i < left && heldKinds[kind] == 0;
+            const bool shows = i < left && heldKinds[kind] == 0 && !skyKinds[kind];
             const std::string name = ".balloon_bunch.kind" + std::to_string(kind);  // not content
             Clip& tied = clip("chuchan_default" + name);
             if (tieOn && shows && !tied.visible()) tied.start();
             tied.setVisible(shows);
             node("baloons_up" + name).setVisible(shows);
         }
+    }
+
+    /// The kinds of the balloons that can be seen going up: let go, or carrying somebody off, until they fade.
+    std::array<bool, BALOON_TYPE_NUM> kindsInSky() {
+        std::array<bool, BALOON_TYPE_NUM> kinds{};
+        const auto note = [&kinds](const Clip& baloon) {
+            if (baloon.visible() && baloon.alpha() > 0) kinds.at(baloon.currentFrame() - 1) = true;
+        };
+        for (const Clip* baloon : baloons) note(*baloon);
+        for (int i = 0; i < MOBU_NUM; ++i) {
+            if (mobuStat[i] == MOBU_STAT_BALOON) note(clip(mobuName(i) + ".baloon"));  // not content
+        }
+        if (girlStat == GIRL_STAT_BALOON) note(clip("girl_baloon.baloon"));
+        if (hrStat == HR_STAT_BALOON) note(clip("hr_baloon.baloon"));
+        return kinds;
     }
 
     void showKind(std::string_view holder) { clip(holder).clip("baloon").gotoAndStop(lastUseBaloonType + 1); }
@@ -230,6 +247,8 @@ private:
             baloon->setAlpha(std::clamp((baloon->y() - fadeFrom[i]) / kFadeLength + 1, 0.0, 1.0));
             if (baloon->y() < BALOON_DEL_LINE) baloon->hide();
         }
+        // Once a balloon has faded into the sky, the mascot ties on another of its kind.
+        if (kindsInSky() != skyKinds) showBunch(true);
     }
 
     // The ice cream.
