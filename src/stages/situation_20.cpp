@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "stages/situation.h"
 
@@ -118,6 +119,8 @@ private:
     static constexpr double STAGE_VERTICAL_MOVE_TANNI = STAGE_Y_MAX / STAGE_VERTICAL_MOVE_FRAME;
     /// Counted in whole steps, so that rounding cannot add a frame to the scroll.
     int verticalSteps = 0;
+    /// Where the gauge stands when the view is down, read once from the content.
+    std::optional<double> gaugeY;
 
     /// What each counted tap costs.
     struct GaugeStep {
@@ -267,7 +270,12 @@ private:
         } else if (stageVerticalMoveStat == STAGE_VERTIVAL_MOVE_DOWN) {
             if (--verticalSteps == 0) stageVerticalMoveStat = STAGE_VERTIVAL_MOVE_BOTTOM;
         }
-        setY(std::clamp(verticalSteps * STAGE_VERTICAL_MOVE_TANNI, STAGE_Y_MIN, STAGE_Y_MAX));
+        const double stageY = std::clamp(verticalSteps * STAGE_VERTICAL_MOVE_TANNI, STAGE_Y_MIN, STAGE_Y_MAX);
+        setY(stageY);
+        // The gauge keeps its corner of the screen while the view goes up to the roof.
+        Node& gauge = node("hpGauge");
+        if (!gaugeY) gaugeY = gauge.y();
+        gauge.setY(*gaugeY - stageY);
     }
 
     void moveUpStage() {
