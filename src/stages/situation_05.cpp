@@ -315,7 +315,9 @@ private:
     }
 
     void eachFrame() override {
-        node("spotlight3.missing").setVisible(!checkHrAreaUsed());
+        // The empty-spot outline stands for the hidden hero; once he is unmasked he is in plain sight beside it.
+        const bool heroSeen = hrStat == HR_STAT_BARE || node("bare_mc").visible();
+        node("spotlight3.missing").setVisible(!checkHrAreaUsed() && !heroSeen);
         switch (partNo) {
             case PART_SING_ALL:
                 if (!partEnds(6, PART_SOLO1)) break;
