@@ -204,6 +204,7 @@ private:
         onCall("call_endHrSpeach", [this] {
             setHrStat(HR_STAT_CLEAR2);
             setSakubunStat(SAKUBUN_STAT_ON_DESK);
+            clip("paper_lands").start();
         });
     }
 
@@ -352,7 +353,10 @@ private:
 
     Drop giveSakubun() {
         if (!hrAtDesk()) return Drop::tryNext;
-        if (hrStat == HR_STAT_WHITE) setHakushiStat(HAKUSHI_STAT_ON_DESK);
+        if (hrStat == HR_STAT_WHITE) {
+            setHakushiStat(HAKUSHI_STAT_ON_DESK);
+            clip("paper_lands").start();
+        }
         if (hrStat != HR_STAT_CLEAR) readSakubun();
         return Drop::usedUp;
     }
@@ -361,12 +365,14 @@ private:
     Drop layHakushi() {
         if (hrAtDesk() || (sakubunStat == SAKUBUN_STAT_ON_DESK && !takeSakubun())) return Drop::stays;
         setHakushiStat(HAKUSHI_STAT_ON_DESK);
+        clip("paper_lands").start();
         return Drop::usedUp;
     }
 
     Drop laySakubun() {
         if (hrAtDesk() || (hakushiStat == HAKUSHI_STAT_ON_DESK && !takeHakushi())) return Drop::stays;
         setSakubunStat(SAKUBUN_STAT_ON_DESK);
+        clip("paper_lands").start();
         return Drop::usedUp;
     }
 };
