@@ -20,11 +20,10 @@ private:
         node("tealeaf").setVisible(stat == TANA_STAT_OPENED && !item("TEALEAF").taken);
         signTin();
     }
-    /// The shut door shows the tea sign while the tin is put away behind it, and a faded one while the tin is out.
+    /// The shut door shows the tea sign only while the tin is put away behind it.
     void signTin() {
         const bool out = item("TEALEAF").taken;
         node("tana.sign").setVisible(!out && !node("tealeaf").visible());
-        node("tana.sign_gone").setVisible(out);
     }
 
     enum ClosetStat { CLOSET_STAT_CLOSED, CLOSET_STAT_OPENED };
