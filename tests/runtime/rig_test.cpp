@@ -128,6 +128,31 @@ TEST_F(Rig, APersonLivesOnAStoppedClipButNotOnAPausedOne) {
     EXPECT_TRUE(movesOn());
 }
 
+// Faded, a person in motion is laid on one layer from the rasters of its parts: it must be the opaque person seen
+// through as a whole, on the same pixels, with no part showing through another.
+TEST_F(Rig, AFadedPersonIsTheOpaqueOneSeenThroughAsAWhole) {
+    Clip& clip = build("  {person: hero, at: [300, 700], scale: 1.4, motion: clap, scripts: {1: stop}}");
+    host_.frames(6);
+    ClipPause pause;
+    pause.pause(clip);
+    const std::vector<std::uint32_t> opaque = host_.screen().pixels();
+    const std::uint32_t background = opaque.front();
+    clip.setAlpha(0.5);
+    const std::vector<std::uint32_t>& faded = host_.screen().pixels();
+    int person = 0;
+    int worst = 0;
+    for (std::size_t i = 0; i < opaque.size(); ++i) {
+        if (opaque[i] != background) ++person;
+        for (const int shift : {0, 8, 16}) {
+            const auto channel = [&](std::uint32_t pixel) { return int(pixel >> shift & 0xff); };
+            const int expected = (channel(opaque[i]) + channel(background) + 1) / 2;
+            worst = std::max(worst, std::abs(channel(faded[i]) - expected));
+        }
+    }
+    EXPECT_GT(person, 20000);
+    EXPECT_LE(worst, 3);
+}
+
 TEST_F(Rig, AHeldThingFollowsTheChildThatCodeShowsAndHides) {
     Clip& clip = build(R"(
   children:

@@ -49,6 +49,17 @@ void addMark(const ClipDef& mark, double elapsed, Graphics& graphics, const Matr
     }
 }
 
+/// Adds what the parts look like and where they lie to `key`; the marks only `withMarks`.
+void addLooks(Hash& key, const Parts& parts, bool withMarks) {
+    for (const Part& part : parts) {
+        if (!withMarks && part.layer == Part::Layer::mark) continue;
+        key.add(part.figure.key()).add(part.alpha, 1024);
+        for (const double factor : {part.matrix.a, part.matrix.b, part.matrix.c, part.matrix.d})
+            key.add(factor, 1 << 16);
+        key.add(part.matrix.tx, 1 << 8).add(part.matrix.ty, 1 << 8);
+    }
+}
+
 }  // namespace
 
 const Parts& Person::parts() const {
@@ -76,14 +87,6 @@ void Person::notePartsInMotion() const {
     }
     partKeys_.resize(parts_.size());
     for (std::size_t i = 0; i < parts_.size(); ++i) partKeys_[i] = parts_[i].figure.key();
-}
-
-// Parts that only move keep their shapes, but the whole that they make does not.
-bool Person::bodyInMotion(std::uint64_t key) const {
-    const bool changed = key != bodyKey_;
-    bodyKey_ = key;
-    bodyChanges_ = (bodyChanges_ << 1 | unsigned(changed)) & 0xf;
-    return changed && (bodyChanges_ & 0xe) != 0;
 }
 
 std::array<const Held*, 3> Person::heldAt(double frame) const {
@@ -148,12 +151,7 @@ void Person::paintSprite(Canvas& canvas, const Paint& paint) const {
     // The dots are counted from the feet, so that they do not swim as the outline changes.
     const double dot = role_->dots / std::abs(scaleY());
     Hash key(Hash().add(zoom, 1 << 12).add(dot, 1 << 12).value());
-    for (const Part& part : parts()) {
-        key.add(part.figure.key()).add(part.alpha, 1024);
-        for (const double factor : {part.matrix.a, part.matrix.b, part.matrix.c, part.matrix.d})
-            key.add(factor, 1 << 16);
-        key.add(part.matrix.tx, 1 << 8).add(part.matrix.ty, 1 << 8);
-    }
+    addLooks(key, parts(), true);
     if (!sprite_ || key.value() != spriteKey_) {
         spriteKey_ = key.value();
         const Rect inked = localBounds();
@@ -177,20 +175,48 @@ void Person::paintParts(Canvas& canvas, const Paint& paint) const {
     Matrix origin = paint.matrix;
     origin.tx = std::round(origin.tx);
     origin.ty = std::round(origin.ty);
-    // Half transparent, the body is drawn as one figure, or its parts would show through each other.
-    const bool ghostly = paint.color.alphaMultiplier < 1;
-    Figure body;
     const Parts& all = parts();
+    // Half transparent, the body is drawn as one, or its parts would show through each other; its marks go on top.
+    if (paint.color.alphaMultiplier < 1) {
+        paintFaded(canvas, paint, origin);
+    } else {
+        faded_.reset();
+    }
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Part& part = all[i];
-        if (ghostly && part.layer != Part::Layer::mark) {
-            body.append(part.figure, part.matrix);
-        } else {
-            canvas.draw(part.figure, {origin * part.matrix, paint.color * ColorTransform{.alphaMultiplier = part.alpha},
-                                      moving_[i]});
+        if (paint.color.alphaMultiplier < 1 && part.layer != Part::Layer::mark) continue;
+        canvas.draw(part.figure,
+                    {origin * part.matrix, paint.color * ColorTransform{.alphaMultiplier = part.alpha}, moving_[i]});
+    }
+}
+
+void Person::paintFaded(Canvas& canvas, const Paint& paint, const Matrix& origin) const {
+    // Its parts are laid together on a layer, from the rasters that they have when opaque and on the same pixels,
+    // and the layer is faded. Drawn whole from its vectors, the body would have to be drawn anew whenever it moves.
+    const Matrix turn{paint.matrix.a, paint.matrix.b, paint.matrix.c, paint.matrix.d, 0, 0};
+    Hash key;
+    for (const double factor : {turn.a, turn.b, turn.c, turn.d}) key.add(factor, 1 << 16);
+    const Parts& all = parts();
+    addLooks(key, all, false);
+    Rect box;
+    for (const Part& part : all) {
+        if (part.layer != Part::Layer::mark) box = box.united((turn * part.matrix).map(part.figure.bounds()));
+    }
+    if (!faded_ || key.value() != fadedKey_) {
+        fadedKey_ = key.value();
+        const double left = std::floor(box.x) - 1;
+        const double top = std::floor(box.y) - 1;
+        faded_.emplace(Rect{left, top, std::ceil(box.right()) + 1 - left, std::ceil(box.bottom()) + 1 - top});
+        const auto onLayer = holder_.runtime().graphics().canvasOn(*faded_, false);
+        const Matrix place = faded_->unitsToPixels() * turn;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const Part& part = all[i];
+            if (part.layer == Part::Layer::mark) continue;
+            onLayer->draw(part.figure,
+                          {place * part.matrix, ColorTransform{.alphaMultiplier = part.alpha}, moving_[i]});
         }
     }
-    if (ghostly) canvas.draw(body, {origin, paint.color, bodyInMotion(body.key())});
+    canvas.draw(*faded_, {Matrix::translation({origin.tx, origin.ty}), paint.color});
 }
 
 Rect Person::contentBounds(const Matrix& matrix) const {

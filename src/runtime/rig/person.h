@@ -25,11 +25,11 @@ private:
 
     void paintParts(Canvas& canvas, const Paint& paint) const;
     void paintSprite(Canvas& canvas, const Paint& paint) const;
+    /// The body as one, faded by the paint's alpha, with `origin` on a whole pixel.
+    void paintFaded(Canvas& canvas, const Paint& paint, const Matrix& origin) const;
     std::array<const Held*, 3> heldAt(double frame) const;
     Parts assemble(const PersonTime& time, const std::array<const Held*, 3>& held) const;
     void notePartsInMotion() const;
-    /// Of a body drawn whole, as it is while it is faded, given its figure's key at each drawing.
-    bool bodyInMotion(std::uint64_t key) const;
 
     std::shared_ptr<const Role> role_;
     const Clip& holder_;
@@ -39,13 +39,14 @@ private:
     mutable std::vector<std::uint64_t> partKeys_;
     mutable std::vector<unsigned> changes_;
     mutable std::vector<bool> moving_;
-    mutable std::uint64_t bodyKey_ = 0;
-    mutable unsigned bodyChanges_ = 0;
     mutable PersonTime partsTime_;
     mutable std::array<const Held*, 3> partsHeld_{};
     /// A person in dots: the last sprite, and the key of the parts and the scale that it was made of.
     mutable std::optional<Picture> sprite_;
     mutable std::uint64_t spriteKey_ = 0;
+    /// The body laid on one layer while it is faded, and the key of the parts and the turn that it was made of.
+    mutable std::optional<Picture> faded_;
+    mutable std::uint64_t fadedKey_ = 0;
 };
 
 }  // namespace trm
