@@ -287,15 +287,20 @@ private:
         toClear(0, 10, {kApplauded});
     }
 
+    // A paper taken from the desk is seen lifting off it and dropping into the panel.
     bool takeHakushi() {
+        const bool fromDesk = hakushiStat == HAKUSHI_STAT_ON_DESK;
         if (!pickUp("HAKUSHI")) return false;
         setHakushiStat(HAKUSHI_STAT_ITEM);
+        if (fromDesk) clip("hakushi_lifts").start();
         return true;
     }
 
     bool takeSakubun() {
+        const bool fromDesk = sakubunStat == SAKUBUN_STAT_ON_DESK;
         if (!pickUp("SAKUBUN")) return false;
         setSakubunStat(SAKUBUN_STAT_ITEM);
+        if (fromDesk) clip("sakubun_lifts").start();
         return true;
     }
 
