@@ -7,6 +7,7 @@
 #include <chrono>
 #include <future>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 
 #include "platform/qt_convert.h"
@@ -26,10 +27,9 @@ constexpr std::size_t kFewSteps = 16;
 /// Once a frame has rasterised so many pixels, what can be stretched instead is made sharp in a later one.
 constexpr double kBusyFramePixels = 100e3;
 
-/// A drawing that has taken longer so far leaves nothing to a preparing canvas; otherwise it gets what the last frame
-/// left of this long, at about the pace that rasters are made: the rest of a frame, its painting, comes after. Real
-/// time, not the game's: it decides only which rasters exist early, and never what happens.
-constexpr std::chrono::milliseconds kLightDrawing{5};
+/// A drawing that leaves some of this long, at about the pace that rasters are made, gives the rest to a preparing
+/// canvas in its spare time. Real time, not the game's: it decides only which rasters exist early, and never what
+/// happens.
 constexpr std::chrono::duration<double, std::milli> kLightFrame{8};
 constexpr double kPixelsPerMillisecond = 100e3;
 
@@ -700,8 +700,8 @@ std::unique_ptr<Canvas> QtGraphics::frameCanvasOn(Picture& screen) {
 std::unique_ptr<Canvas> QtGraphics::preparingCanvas(Size size, double pixels, bool inSpareTime) {
     if (!cached_) return nullptr;
     if (!inSpareTime) return std::make_unique<QtCanvas>(size, *rasters_, *scratch_, made_, pixels);
-    const double room = (kLightFrame - lastDrawing_).count() * kPixelsPerMillisecond;
-    const double share = Stopwatch::now() - drawingBegan_ < kLightDrawing ? std::min(pixels, room) - made_ : 0;
+    const double room = (kLightFrame - (Stopwatch::now() - drawingBegan_)).count() * kPixelsPerMillisecond;
+    const double share = std::min(pixels, room) - made_;
     made_ = 0;
     // A share is pixels, but some cost more than others, as a text or a drawing with gradients does: it is also over
     // once it has taken the time that so many pixels usually take.
@@ -719,11 +719,26 @@ void QtGraphics::runDrawing(const std::function<void()>& job) {
     // Always the same thread, since each has fonts of its own.
     pool.setMaxThreadCount(1);
     pool.setExpiryTimeout(-1);
-    const auto task = std::make_shared<std::packaged_task<void()>>(job);
+    const auto task = std::make_shared<std::packaged_task<void()>>([&] {
+        job();
+        // What it adds to the list runs in the same round: by index, since adding may move the list.
+        // NOLINTNEXTLINE(modernize-loop-convert)
+        for (std::size_t i = 0; i < whenPainted_.size(); ++i) std::exchange(whenPainted_[i], {})();
+        whenPainted_.clear();
+    });
     auto done = task->get_future();
     pool.start([task] { (*task)(); });
-    done.get();
-    lastDrawing_ = Stopwatch::now() - drawingBegan_;
+    try {
+        done.get();
+    } catch (...) {
+        whenPainted_.clear();
+        throw;
+    }
+}
+
+void QtGraphics::whenPainted(std::function<void()> job) {
+    if (!QThreadPool::globalInstance()->contains(QThread::currentThread())) return job();
+    whenPainted_.push_back(std::move(job));
 }
 
 std::vector<std::uint8_t> QtGraphics::encodePng(const Picture& picture) {

@@ -3,7 +3,9 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "runtime/ports/graphics.h"
 
@@ -27,6 +29,7 @@ public:
     std::unique_ptr<Canvas> frameCanvasOn(Picture& screen) override;
     std::unique_ptr<Canvas> preparingCanvas(Size size, double pixels, bool inSpareTime) override;
     void runDrawing(const std::function<void()>& job) override;
+    void whenPainted(std::function<void()> job) override;
     std::vector<std::uint8_t> encodePng(const Picture& picture) override;
 
 private:
@@ -34,11 +37,11 @@ private:
 
     bool cached_;
     std::unique_ptr<RasterCache> rasters_;
-    /// The pixels of the rasters made since the last preparing canvas, when the last drawing began, and how long the
-    /// one before it took.
+    /// The pixels of the rasters made since the last preparing canvas, and when the last drawing began.
     double made_ = 0;
     Stopwatch::time_point drawingBegan_;
-    Stopwatch::duration lastDrawing_{};
+    /// What waits for the drawing under way to be painted.
+    std::vector<std::function<void()>> whenPainted_;
     std::unique_ptr<Scratch> scratch_;
     std::unique_ptr<std::array<FrameNote, 2>> frameNotes_;
     std::uint64_t framesBegun_ = 0;

@@ -40,7 +40,8 @@ double areaOf(const Node& node) {
 void Rehearsal::paintContent(Canvas&, const Paint& paint) const {
     // The frame that built the scene has done enough.
     if (!std::exchange(gathered_, true)) return gatherLeaves();
-    if (offScreen_) return prepare(paint, kPixelsPerFrame, true);
+    // Once the scene plays, only what time the frame leaves when it is painted.
+    if (offScreen_) return runtime_.graphics().whenPainted([this, paint] { prepare(paint, kPixelsPerFrame, true); });
     prepare(paint, kPixelsBehindTheCover, false);
 }
 

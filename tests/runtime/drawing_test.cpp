@@ -171,6 +171,27 @@ TEST(Drawing, AFigureTooLargeForOnePassOrForAWholeRasterHasNoSeamsAndMoves) {
     }
 }
 
+// Work for spare time, as making rasters ready is, runs once the frame is painted, when what the frame cost is known.
+TEST(Drawing, SpareTimeWorkWaitsUntilTheDrawingIsPainted) {
+    TestHost host("top: {draw: square, at: [100, 100]}", kSquare);
+    const Clip& top = host.runtime.root().emplace<Clip>(host.runtime, "t/top");
+    Picture picture({0, 0, 640, 1120});
+    std::vector<std::string> seen;
+    host.graphics.runDrawing([&] {
+        const auto canvas = host.graphics.canvasOn(picture, false);
+        host.graphics.whenPainted([&] {
+            seen.push_back(picture.colorAt({150, 150}) == kRed ? "painted" : "unpainted");
+            host.graphics.whenPainted([&] { seen.emplace_back("later in the same drawing"); });
+        });
+        top.drawInto(*canvas, {host.runtime.designToScreen() * top.globalMatrix(), {}});
+        seen.emplace_back("drawn");
+    });
+    seen.emplace_back("returned");
+    host.graphics.whenPainted([&] { seen.emplace_back("with no drawing, at once"); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"drawn", "painted", "later in the same drawing", "returned",
+                                              "with no drawing, at once"}));
+}
+
 TEST(Drawing, AFigureMadeReadyOffTheScreenABandAtATimeLooksAsIfDrawnAtOnce) {
     const std::string yaml = "top: {draw: target, at: [320, 560], scale: 1.3, rotate: 10}";
     const std::string svg = R"(<g id="target"><circle r="300" fill="#f00"/><circle r="190" fill="#fff" stroke="#00f"/>

@@ -70,6 +70,9 @@ public:
     virtual std::unique_ptr<Canvas> preparingCanvas(Size size, double pixels, bool inSpareTime) = 0;
     /// Runs a whole job of drawing, from canvasOn() to its end, wherever that is cheapest. The caller waits for it.
     virtual void runDrawing(const std::function<void()>& job) = 0;
+    /// Runs `job` at the end of the job of drawing under way, once all its canvases are painted, so that it knows what
+    /// time the frame has left: for making things ready in spare time. Without a job under way, at once.
+    virtual void whenPainted(std::function<void()> job) { job(); }
     virtual std::vector<std::uint8_t> encodePng(const Picture& picture) = 0;
 };
 
