@@ -113,6 +113,30 @@ TEST_F(Rig, AClipBeginsAsTheOneBeforeItEnds) {
     EXPECT_FALSE(pixelsOf("first") == pixelsOf("second"));
 }
 
+// Heads are drawn from memory while they look as they did: what came before must not show through.
+TEST_F(Rig, AHeadIsTheSameWhateverHeadsCameBeforeIt) {
+    const std::string person = R"(
+  person: hero
+  at: [300, 600]
+  scale: 1.4
+  scripts: {1: stop}
+  keys: {1: {face: shock}, 5: {face: joy}, 9: {facing: left}, 13: {face: shock}}
+)";
+    Clip& lived = build(person + "fresh:" + person);
+    const auto pixelsOf = [&](Clip& clip, int frame) {
+        clip.gotoAndStop(frame);
+        Picture picture({100, 200, 400, 440});
+        host_.runtime.drawInto(picture, clip);
+        return picture.pixels();
+    };
+    for (const int frame : {1, 5, 9, 13}) pixelsOf(lived, frame);
+    for (const int frame : {9, 1, 5, 13}) {
+        Clip& fresh = host_.runtime.root().emplace<Clip>(host_.runtime, "t/fresh");
+        EXPECT_TRUE(pixelsOf(lived, frame) == pixelsOf(fresh, frame)) << "frame " << frame;
+        host_.runtime.root().discard(fresh);
+    }
+}
+
 TEST_F(Rig, APersonLivesOnAStoppedClipButNotOnAPausedOne) {
     Clip& clip = build("  {person: hero, at: [300, 600], motion: clap, scripts: {1: stop}}");
     const auto movesOn = [&] {

@@ -40,27 +40,42 @@ public:
           facing_(snapped(view.facing - 20 * std::sin(radians(view.facing)), 2)),
           drop_(snapped(52 * std::sin(radians(std::clamp(view.pitch, -40.0, 60.0))), 1.5)) {}
 
-    void draw(const Face& face, Parts& parts) const {
-        Figure head;
-        head.place(look_.hair.crown);
-        drawEars(head, false);
-        drawSkin(head, face);
-        if (!look_.hair.hairline.empty()) {
-            drawNearHair(head);
-            parts.push_back({Part::Layer::farHair, farHair(), view_.matrix});
-        }
-        drawEars(head, true);
-        drawPair(head, face.brows, kBrow, true);
-        for (const Piece& piece : look_.pieces) {
-            if (piece.onHead && piece.kind == Piece::Kind::flat) drawOnSurface(head, piece);
-        }
-        parts.push_back({Part::Layer::head, std::move(head), view_.matrix});
+    void draw(const Face& face, Parts& parts, HeadMemo& memo) const {
+        // All that the two figures depend on; where the head is and how loose things hang are not in them.
+        const std::uint64_t key = Hash(reinterpret_cast<std::uintptr_t>(&look_))
+                                      .add(reinterpret_cast<std::uintptr_t>(&face))
+                                      .add(facing_, 64)
+                                      .add(drop_, 64)
+                                      .add(std::uint64_t(view_.eyesShut) << 1 | std::uint64_t(view_.mouthOpen))
+                                      .value();
+        const HeadFigures* figures = memo.find(key);
+        if (!figures) figures = &memo.keep(key, drawFigures(face));
+        if (figures->farHair) parts.push_back({Part::Layer::farHair, *figures->farHair, view_.matrix});
+        parts.push_back({Part::Layer::head, figures->head, view_.matrix});
         for (const Piece& piece : look_.pieces) {
             if (piece.onHead && piece.kind == Piece::Kind::solid) addSolid(piece, parts);
         }
     }
 
 private:
+    HeadFigures drawFigures(const Face& face) const {
+        HeadFigures figures;
+        Figure& head = figures.head;
+        head.place(look_.hair.crown);
+        drawEars(head, false);
+        drawSkin(head, face);
+        if (!look_.hair.hairline.empty()) {
+            drawNearHair(head);
+            figures.farHair = farHair();
+        }
+        drawEars(head, true);
+        drawPair(head, face.brows, kBrow, true);
+        for (const Piece& piece : look_.pieces) {
+            if (piece.onHead && piece.kind == Piece::Kind::flat) drawOnSurface(head, piece);
+        }
+        return figures;
+    }
+
     /// Nodding slides the front of the globe down and its back up.
     double slid(double y, double nearness, double radius) const { return y + drop_ * nearness * radius / kFaceRadius; }
 
@@ -242,8 +257,22 @@ private:
 
 }  // namespace
 
-void drawHead(const Appearance& look, const Face& face, const HeadView& view, Parts& parts) {
-    HeadArt(look, view).draw(face, parts);
+const HeadFigures* HeadMemo::find(std::uint64_t key) const {
+    for (const auto& [kept, figures] : kept_) {
+        if (figures && kept == key) return &*figures;
+    }
+    return nullptr;
+}
+
+const HeadFigures& HeadMemo::keep(std::uint64_t key, HeadFigures figures) {
+    auto& [kept, slot] = kept_[next_];
+    next_ = (next_ + 1) % kept_.size();
+    kept = key;
+    return slot.emplace(std::move(figures));
+}
+
+void drawHead(const Appearance& look, const Face& face, const HeadView& view, Parts& parts, HeadMemo& memo) {
+    HeadArt(look, view).draw(face, parts, memo);
 }
 
 }  // namespace trm

@@ -124,7 +124,7 @@ Parts Person::assemble(const PersonTime& time, const std::array<const Held*, 3>&
                             stance.pose[kEyelids] > 0.5 || role.blinksAt(time),
                             stance.pose[kMouth] > 0.5};
         const auto& [faceSince, face] = role.face.keys()[role.face.indexAt(time.frame)];
-        drawHead(look, face, view, parts);
+        drawHead(look, face, view, parts, heads_);
         if (role.shadow) parts.push_back(shadowOf(bones, stance, look.build));
 
         const int keyed = role.mark.indexAt(time.frame);

@@ -4,6 +4,7 @@
 
 #include "runtime/node.h"
 #include "runtime/picture.h"
+#include "runtime/rig/head_art.h"
 #include "runtime/rig/part.h"
 #include "runtime/rig/role.h"
 
@@ -40,6 +41,7 @@ private:
     mutable std::vector<unsigned> changes_;
     mutable std::vector<bool> moving_;
     mutable PersonTime partsTime_;
+    mutable HeadMemo heads_;
     mutable std::array<const Held*, 3> partsHeld_{};
     /// A person in dots: the last sprite, and the key of the parts and the scale that it was made of.
     mutable std::optional<Picture> sprite_;
