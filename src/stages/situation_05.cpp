@@ -318,6 +318,9 @@ private:
         // The empty-spot outline stands for the hidden hero; once he is unmasked he is in plain sight beside it.
         const bool heroSeen = hrStat == HR_STAT_BARE || node("bare_mc").visible();
         node("spotlight3.missing").setVisible(!checkHrAreaUsed() && !heroSeen);
+        // His dread shows over the podium only while it is he who stands there in the wig.
+        node("spotlight3.missing.dread")
+            .setVisible(hrStat == HR_STAT_NISESIKISHA_STOP || hrStat == HR_STAT_NISESIKISHA_PLAYING);
         switch (partNo) {
             case PART_SING_ALL:
                 if (!partEnds(6, PART_SOLO1)) break;
