@@ -76,12 +76,12 @@ private:
         initItems({"SOCK", "CAMERA", "DECOPHOTO"});
         onTap("go_btn", &Situation16::event_go_btn);
         onTap("sock", [this] { pickUp("SOCK", "sock"); });
-        onTap("hr_bad2", [this] { takeOff("SOCK"); });
+        onTap("hr_bad2", [this] { takeOff("SOCK", "sock_off"); });
         onTap("trmmama_cheer", [this] {
             clip("trmmama_cheer").start();
             situationUtil.lockStageMove();
         });
-        onTap("hr_clear", [this] { takeOff("DECOPHOTO"); });
+        onTap("hr_clear", [this] { takeOff("DECOPHOTO", "photo_off"); });
 
         guardDropsLikeTaps();
         onDrop("SOCK", "hr_area", [this] { return putOn(HR_STAT_BAD2); });
@@ -147,14 +147,16 @@ private:
     }
 
     Drop putOn(HrStat disguise) {
-        if (hrStat == HR_STAT_CLEAR) pickUp("DECOPHOTO");
-        if (hrStat == HR_STAT_BAD2) pickUp("SOCK");
+        if (hrStat == HR_STAT_CLEAR && pickUp("DECOPHOTO")) clip("photo_off").start();
+        if (hrStat == HR_STAT_BAD2 && pickUp("SOCK")) clip("sock_off").start();
         setHrStat(disguise);
         return Drop::usedUp;
     }
 
-    void takeOff(std::string_view id) {
-        if (pickUp(id)) setHrStat(HR_STAT_STANDBY);
+    void takeOff(std::string_view id, const char* flight) {
+        if (!pickUp(id)) return;
+        setHrStat(HR_STAT_STANDBY);
+        clip(flight).start();
     }
 
     void event_go_btn() {
