@@ -1,8 +1,11 @@
 #include "platform/vector_painter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -80,7 +83,53 @@ double leadingOf(const QTextDocument& document, const TextStyle& style) {
     return style.lineHeight * style.size * kTextZoom - QFontMetricsF(document.defaultFont()).height();
 }
 
-void paintText(QPainter& painter, const Figure::Write& step) {
+/// The letters of a laid-out document as outlines, in its pixels, a path for each run of one colour.
+struct Letters {
+    QPainterPath outlines;
+    QColor color;
+};
+
+std::vector<Letters> lettersOf(const QTextDocument& document, const QColor& plain) {
+    // The lines are laid out when first asked for.
+    document.documentLayout()->documentSize();
+    std::vector<Letters> runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QPointF origin = block.layout()->position();
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextFragment fragment = piece.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const QColor color = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : plain;
+            if (runs.empty() || runs.back().color != color) runs.push_back({{}, color});
+            QPainterPath& outlines = runs.back().outlines;
+            for (const QGlyphRun& glyphs : fragment.glyphRuns()) {
+                const QRawFont font = glyphs.rawFont();
+                const QList<quint32> indexes = glyphs.glyphIndexes();
+                const QList<QPointF> positions = glyphs.positions();
+                for (qsizetype i = 0; i < indexes.size(); ++i) {
+                    outlines.addPath(font.pathForGlyph(indexes[i]).translated(origin + positions[i]));
+                }
+            }
+        }
+    }
+    for (Letters& run : runs) run.outlines.setFillRule(Qt::WindingFill);
+    return runs;
+}
+
+/// Only plain letters, which are all that our markup makes, can be drawn from their outlines.
+bool onlyLetters(const QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextCharFormat format = piece.fragment().charFormat();
+            if (format.isImageFormat() || format.fontUnderline() || format.fontStrikeOut() || format.fontOverline() ||
+                format.hasProperty(QTextFormat::BackgroundBrush)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void paintText(QPainter& painter, const Figure::Write& step, DirectPainter& direct) {
     const TextStyle& style = step.text.style;
     QTextDocument document;
     layOut(document, step.text);
@@ -88,6 +137,24 @@ void paintText(QPainter& painter, const Figure::Write& step) {
     painter.translate(trm::toQt(step.at));
     painter.scale(1 / kTextZoom, 1 / kTextZoom);
     painter.translate(0, leadingOf(document, style) / 2);
+
+    // The rim is the letters' outlines stroked, under the letters; the painter strokes them slowly and in small
+    // steps, so the letters are drawn like any other shape where they can be.
+    if (direct.canDraw(painter.transform()) && onlyLetters(document)) {
+        const std::vector<Letters> runs = lettersOf(document, trm::toQt(style.color));
+        if (style.outline > 0) {
+            QPainterPath all;
+            for (const Letters& run : runs) all.addPath(run.outlines);
+            QPainterPathStroker stroker(QPen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            direct.stroke(all, painter.transform(), stroker, 2 * style.outline * kTextZoom,
+                          qPremultiply(style.outlineColor.argb()));
+        }
+        for (const Letters& run : runs) {
+            direct.fill(run.outlines, painter.transform(), qPremultiply(run.color.rgba()));
+        }
+        painter.restore();
+        return;
+    }
 
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, trm::toQt(style.color));
@@ -157,7 +224,7 @@ void paintFigure(QPainter& painter, const Figure& figure, AreaFill& filler, std:
             static_cast<const SvgDrawing&>(*step.drawing).paint(painter, direct);
             painter.setTransform(outer);
         },
-        [&](const Figure::Write& step) { paintText(painter, step); },
+        [&](const Figure::Write& step) { paintText(painter, step, direct); },
         [&](const Figure::BeginClip& step) {
             direct.beginClip();
             painter.save();
