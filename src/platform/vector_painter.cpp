@@ -138,17 +138,15 @@ void paintText(QPainter& painter, const Figure::Write& step, DirectPainter& dire
     painter.scale(1 / kTextZoom, 1 / kTextZoom);
     painter.translate(0, leadingOf(document, style) / 2);
 
-    // The rim is the letters' outlines stroked, under the letters; the painter strokes them slowly and in small
-    // steps, so the letters are drawn like any other shape where they can be.
-    if (direct.canDraw(painter.transform()) && onlyLetters(document)) {
+    // A rim is the letters' outlines stroked, under the letters. The painter strokes them slowly, in small steps, so
+    // rimmed letters are drawn like any other shape where they can be; plain ones it writes quicker itself.
+    if (style.outline > 0 && direct.canDraw(painter.transform()) && onlyLetters(document)) {
         const std::vector<Letters> runs = lettersOf(document, trm::toQt(style.color));
-        if (style.outline > 0) {
-            QPainterPath all;
-            for (const Letters& run : runs) all.addPath(run.outlines);
-            QPainterPathStroker stroker(QPen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            direct.stroke(all, painter.transform(), stroker, 2 * style.outline * kTextZoom,
-                          qPremultiply(style.outlineColor.argb()));
-        }
+        QPainterPath all;
+        for (const Letters& run : runs) all.addPath(run.outlines);
+        QPainterPathStroker stroker(QPen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        direct.stroke(all, painter.transform(), stroker, 2 * style.outline * kTextZoom,
+                      qPremultiply(style.outlineColor.argb()));
         for (const Letters& run : runs) {
             direct.fill(run.outlines, painter.transform(), qPremultiply(run.color.rgba()));
         }
