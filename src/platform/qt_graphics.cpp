@@ -699,10 +699,12 @@ std::unique_ptr<Canvas> QtGraphics::frameCanvasOn(Picture& screen) {
 
 std::unique_ptr<Canvas> QtGraphics::preparingCanvas(Size size, double pixels, bool inSpareTime) {
     if (!cached_) return nullptr;
-    if (!inSpareTime) return std::make_unique<QtCanvas>(size, *rasters_, *scratch_, made_, pixels);
-    const double room = (kLightFrame - (Stopwatch::now() - drawingBegan_)).count() * kPixelsPerMillisecond;
-    const double share = std::min(pixels, room) - made_;
-    made_ = 0;
+    double share = pixels;
+    if (inSpareTime) {
+        const double room = (kLightFrame - (Stopwatch::now() - drawingBegan_)).count() * kPixelsPerMillisecond;
+        share = std::min(pixels, room) - made_;
+        made_ = 0;
+    }
     // A share is pixels, but some cost more than others, as a text or a drawing with gradients does: it is also over
     // once it has taken the time that so many pixels usually take.
     const std::chrono::duration<double, std::milli> time(std::max(share, 0.0) / kPixelsPerMillisecond);

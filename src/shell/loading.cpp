@@ -6,6 +6,7 @@ namespace trm {
 
 Loading::Loading(Runtime& runtime) : Clip(runtime, "ui/shell/Loading") {
     onCall("call_opened", [this] {
+        if (rehearsal_) rehearsal_->coverOpened();
         MyFuncs::childStop(*this);
         removeFromParent();
     });

@@ -18,6 +18,9 @@ constexpr double kPixelsPerFrame = 400e3;
 /// Behind the cover, two screens' worth: a dearer frame keeps the cover a little longer, and the first frame of a scene
 /// is dear enough.
 constexpr double kPixelsBehindTheCover = 4e6;
+/// While the cover opens, more than in a frame of play: nothing can be tapped yet, and what the play soon opens by
+/// itself, as the item notice, is made ready before it can open.
+constexpr double kPixelsWhileOpening = 1.2e6;
 
 const PopUp* holdingPopUp(const Node& node) {
     for (const Node* holder = &node; holder; holder = holder->parent()) {
@@ -41,7 +44,11 @@ void Rehearsal::paintContent(Canvas&, const Paint& paint) const {
     // The frame that built the scene has done enough.
     if (!std::exchange(gathered_, true)) return gatherLeaves();
     // Once the scene plays, only what time the frame leaves when it is painted.
-    if (offScreen_) return runtime_.graphics().whenPainted([this, paint] { prepare(paint, kPixelsPerFrame, true); });
+    if (offScreen_) {
+        const bool opening = opening_;
+        return runtime_.graphics().whenPainted(
+            [this, paint, opening] { prepare(paint, opening ? kPixelsWhileOpening : kPixelsPerFrame, !opening); });
+    }
     prepare(paint, kPixelsBehindTheCover, false);
 }
 
@@ -94,6 +101,7 @@ void Rehearsal::gatherLeaves() const {
 // a clear, hidden until then, appears whole at once.
 void Rehearsal::goOffScreen() {
     offScreen_ = true;
+    opening_ = true;
     if (!std::exchange(gathered_, true)) gatherLeaves();
 }
 

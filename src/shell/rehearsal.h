@@ -18,8 +18,10 @@ class Rehearsal final : public Node {
 public:
     Rehearsal(Runtime& runtime, const Container& scene) : runtime_(runtime), scene_(scene) {}
 
-    /// From now on it shows nothing, and makes the rest ready with a small share of each light frame.
+    /// From now on it shows nothing, and makes the rest ready after each frame is painted: while the cover opens, with
+    /// a fixed share, since those frames are not played; then with a small share of each light frame.
     void goOffScreen();
+    void coverOpened() { opening_ = false; }
 
 private:
     void paintContent(Canvas& canvas, const Paint& paint) const override;
@@ -34,6 +36,7 @@ private:
     mutable std::vector<Ref<const Node>> leaves_;
     mutable bool gathered_ = false;
     bool offScreen_ = false;
+    bool opening_ = false;
 };
 
 }  // namespace trm
