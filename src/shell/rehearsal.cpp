@@ -43,7 +43,8 @@ double areaOf(const Node& node) {
 void Rehearsal::paintContent(Canvas&, const Paint& paint) const {
     // The frame that built the scene has done enough.
     if (!std::exchange(gathered_, true)) return gatherLeaves();
-    // Once the scene plays, only what time the frame leaves when it is painted.
+    // Once the cover opens, after each frame is painted: a fixed share while it opens, then only what time the frame
+    // leaves.
     if (offScreen_) {
         const bool opening = opening_;
         return runtime_.graphics().whenPainted(
