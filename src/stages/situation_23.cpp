@@ -108,6 +108,10 @@ private:
     bool schollbagUsingFlg = false;
     bool nimotsuMoveFlg = false;
     int nimotsuMoveCnt = 0;
+    /// The school bag handed back at the go press slides off his knees on to the floor: how far it still has to fall.
+    double bagDrop = 0;
+    static constexpr double BAG_DROP_HEIGHT = 64;
+    static constexpr double BAG_DROP_SPEED = 4;
 
     void setUp() override {
         initItems({"SCHOOLBAG"});
@@ -192,6 +196,7 @@ private:
 
     void eachFrame() override {
         glideGoBtn();
+        dropSchoolbag();
         if (!nimotsuMoveFlg) return;
         if (nimotsuMoveCnt == NIMOTSU_MOVE_CNT_MAX) {
             nimotsuMoveFlg = false;
@@ -227,6 +232,13 @@ private:
         if (x != goBtnX) button.setX(std::abs(goBtnX - x) < 1 ? goBtnX : x + (goBtnX - x) * GO_BTN_GLIDE);
     }
 
+    void dropSchoolbag() {
+        if (bagDrop <= 0) return;
+        const double step = std::min(bagDrop, BAG_DROP_SPEED * (1 + (BAG_DROP_HEIGHT - bagDrop) / 16));
+        bagDrop -= step;
+        node("schoolbag").moveBy({0, step});
+    }
+
     void updateGoBtn() { node("go_btn").setVisible(canTap() && targetNo != TARGET_NO_NONE); }
 
     void suspendChoice() {
@@ -252,8 +264,14 @@ private:
     void event_go_btn() {
         // Every offer ends the play: the panel makes way for the hero, who stands up in front of it. A school bag still
         // in it is put back at his feet, so that it is not lost with the panel.
+        if (item("SCHOOLBAG").taken && !item("SCHOOLBAG").used) {
+            // Out of the panel, and from his knees, where he had it: it lands at his feet as he gets up.
+            situationUtil.delAllItemCtrl();
+            node("schoolbag").show();
+            node("schoolbag").moveBy({0, -BAG_DROP_HEIGHT});
+            bagDrop = BAG_DROP_HEIGHT;
+        }
         situationUtil.delItemCtrl();
-        if (item("SCHOOLBAG").taken && !item("SCHOOLBAG").used) node("schoolbag").show();
         goTapFlg = true;
         setHrStat(HR_STAT_GO);
         updateGoBtn();
