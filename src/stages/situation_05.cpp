@@ -321,6 +321,7 @@ private:
         // His dread shows over the podium only while it is he who stands there in the wig.
         node("spotlight3.missing.dread")
             .setVisible(hrStat == HR_STAT_NISESIKISHA_STOP || hrStat == HR_STAT_NISESIKISHA_PLAYING);
+        lightThePodium();
         switch (partNo) {
             case PART_SING_ALL:
                 if (!partEnds(6, PART_SOLO1)) break;
@@ -410,6 +411,29 @@ private:
             if (child->alpha() == 0) continue;
             child->setColorTransform(houseLights(isAmong(lit, *child) ? 0 : lightness));
         }
+    }
+
+    /// The glow that spills from the waiting spot onto the podium lights whoever stands there in his own colours,
+    /// though the hall round him, and the clip he belongs to, stay dim: his figure inside it is lifted back by as much.
+    void lightThePodium() {
+        const bool glowing = node("spotlight3").visible() && node("spotlight3.missing").visible();
+        for (const char* name : {"niseshikisha_default", "shikisha_default"}) {
+            auto* who = dynamic_cast<Container*>(&node(name));
+            if (who == nullptr) continue;
+            const ColorTransform lift = glowing ? undone(who->colorTransform()) : ColorTransform{};
+            for (Node* figure : who->children()) {
+                figure->setColorTransform({lift.redMultiplier, lift.greenMultiplier, lift.blueMultiplier,
+                                           figure->alpha(), lift.redOffset, lift.greenOffset, lift.blueOffset});
+            }
+        }
+    }
+
+    /// What, laid under `dim`, gives back the plain colours.
+    static ColorTransform undone(const ColorTransform& dim) {
+        const auto inverse = [](double multiplier) { return multiplier > 0.05 ? 1 / multiplier : 1.0; };
+        const double red = inverse(dim.redMultiplier), green = inverse(dim.greenMultiplier);
+        const double blue = inverse(dim.blueMultiplier);
+        return {red, green, blue, 1, -dim.redOffset * red, -dim.greenOffset * green, -dim.blueOffset * blue};
     }
 
     /// Never lightens anything.
