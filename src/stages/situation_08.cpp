@@ -176,6 +176,7 @@ private:
         corn.stop();
         corn.hide();
         clip(cornName(index) + "_del").start();
+        if (node("bar1").visible()) clip("bars_down").start();
         node("bar1").hide();
         node("bar2").hide();
         if (cornGetCnt.set(index).all()) {
