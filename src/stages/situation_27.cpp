@@ -187,7 +187,11 @@ private:
     }
 
     Drop drink() {
-        if (fukidashiStat != FUKIDASHI_STAT_CLOSED) return Drop::stays;
+        if (fukidashiStat != FUKIDASHI_STAT_CLOSED) {
+            // He is busy with his card, and waves the bottle away.
+            clip("not_now").start();
+            return Drop::stays;
+        }
         setHrStat(HR_STAT_DRINK);
         return Drop::usedUp;
     }
