@@ -171,7 +171,7 @@ private:
     /// The mascot ties on a new balloon for each one given away: its bunch shows the kinds it will hand out next, in
     /// turn, one short for each balloon in the panel, and none of a kind that the panel holds or that is still to be
     /// seen in the sky, so that a balloon never shows twice at once. The bunch that gets away when it slacks off is the
-    /// same. With `tieOn`, a balloon that comes back into the bunch swells from the tank under the paw.
+    /// one it held then. With `tieOn`, a balloon that comes back into the bunch swells from the tank under the paw.
     void showBunch(bool tieOn = false) {
         const int left = BALOON_TYPE_NUM - heldBaloons;
         skyKinds = kindsInSky();
@@ -182,7 +182,8 @@ private:
             Clip& tied = clip("chuchan_default" + name);
             if (tieOn && shows && !tied.visible()) tied.start();
             tied.setVisible(shows);
-            node("baloons_up" + name).setVisible(shows);
+            // Once the bunch has got away, what flies off with it is settled.
+            if (chuchanStat == CHUCHAN_STAT_DEFAULT) node("baloons_up" + name).setVisible(shows);
         }
     }
 
