@@ -370,6 +370,7 @@ private:
     Drop layHakushi() {
         if (hrAtDesk() || (sakubunStat == SAKUBUN_STAT_ON_DESK && !takeSakubun())) return Drop::stays;
         setHakushiStat(HAKUSHI_STAT_ON_DESK);
+        clip("hakushi_arrives").start();
         clip("paper_lands").start();
         return Drop::usedUp;
     }
@@ -377,6 +378,7 @@ private:
     Drop laySakubun() {
         if (hrAtDesk() || (hakushiStat == HAKUSHI_STAT_ON_DESK && !takeHakushi())) return Drop::stays;
         setSakubunStat(SAKUBUN_STAT_ON_DESK);
+        clip("sakubun_arrives").start();
         clip("paper_lands").start();
         return Drop::usedUp;
     }
