@@ -236,6 +236,35 @@ top: {draw: flag, at: [300, 300], keys: {1-8: {rotate: 200}, 8-14: {scale: [-2, 
     }
 }
 
+// A pop grows for a few frames and settles large. While it grows an older raster may be stretched over it; once it
+// rests it ends as if it had rested from the start.
+TEST(Drawing, AFigureThatSettlesAfterGrowingEndsAsSharpAsIfItHadAlwaysRested) {
+    const TempFolder content;
+    content.write("t/art.svg", R"(<svg><g id="target"><circle r="200" fill="#f00" stroke="#000" stroke-width="6"/>
+        <circle r="120" fill="#fff" stroke="#00f"/><path d="M-200-30L200 40v30L-200 0z" fill="#0a0"/></g></svg>)");
+    content.write("t/clips.yaml", R"(
+pop: {draw: target, at: [320, 560], scale: 0.3, keys: {1-6: {scale: 1.4}}, scripts: {6: stop}}
+rest: {draw: target, at: [320, 560], scale: 1.4})");
+    Headless popping({.content = content.path()});
+    Headless plain({.content = content.path(), .cached = false});
+    Headless resting({.content = content.path()});
+    for (Headless* host : {&popping, &plain}) host->runtime.root().emplace<Clip>(host->runtime, "t/pop");
+    resting.runtime.root().emplace<Clip>(resting.runtime, "t/rest");
+    for (int frame = 0; frame < 16; ++frame) {
+        const Picture& seen = popping.screen();
+        const Picture& wanted = plain.screen();
+        int wrong = 0;
+        for (std::size_t i = 0; i < seen.pixels().size(); ++i) {
+            wrong += difference(Color::rgb(seen.pixels()[i]), Color::rgb(wanted.pixels()[i])) > 200;
+        }
+        EXPECT_LT(wrong, 40) << "frame " << frame;
+        popping.frames();
+        plain.frames();
+    }
+    for (int frame = 0; frame < 3; ++frame) resting.frames();
+    EXPECT_EQ(popping.screen().pixels(), resting.screen().pixels());
+}
+
 // A frame is painted only where it differs from the frame before. Whatever moves, turns, fades, walks (in dots too,
 // which are a picture made for the moment) or is cut by a moving clip, and however things swap places, the screen must
 // look as if each frame were painted whole.
