@@ -15,6 +15,15 @@ int difference(Color a, Color b) {
     return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
 }
 
+/// How many pixels of two pictures of one size are nearly opposite.
+int pixelsFarApart(const Picture& seen, const Picture& wanted) {
+    int far = 0;
+    for (std::size_t i = 0; i < seen.pixels().size(); ++i) {
+        far += difference(Color::rgb(seen.pixels()[i]), Color::rgb(wanted.pixels()[i])) > 200;
+    }
+    return far;
+}
+
 /// The rectangle of pixels that are close to a colour.
 Rect extentOf(const Picture& picture, Color color) {
     Rect all;
@@ -224,13 +233,7 @@ top: {draw: flag, at: [300, 300], keys: {1-8: {rotate: 200}, 8-14: {scale: [-2, 
     Headless plain({.content = content.path(), .cached = false});
     for (Headless* host : {&cached, &plain}) host->runtime.root().emplace<Clip>(host->runtime, "t/top");
     for (int frame = 0; frame < 32; ++frame) {
-        const Picture& seen = cached.screen();
-        const Picture& wanted = plain.screen();
-        int wrong = 0;
-        for (std::size_t i = 0; i < seen.pixels().size(); ++i) {
-            wrong += difference(Color::rgb(seen.pixels()[i]), Color::rgb(wanted.pixels()[i])) > 200;
-        }
-        EXPECT_LT(wrong, 10) << "frame " << frame;
+        EXPECT_LT(pixelsFarApart(cached.screen(), plain.screen()), 10) << "frame " << frame;
         cached.frames();
         plain.frames();
     }
@@ -251,13 +254,7 @@ rest: {draw: target, at: [320, 560], scale: 1.4})");
     for (Headless* host : {&popping, &plain}) host->runtime.root().emplace<Clip>(host->runtime, "t/pop");
     resting.runtime.root().emplace<Clip>(resting.runtime, "t/rest");
     for (int frame = 0; frame < 16; ++frame) {
-        const Picture& seen = popping.screen();
-        const Picture& wanted = plain.screen();
-        int wrong = 0;
-        for (std::size_t i = 0; i < seen.pixels().size(); ++i) {
-            wrong += difference(Color::rgb(seen.pixels()[i]), Color::rgb(wanted.pixels()[i])) > 200;
-        }
-        EXPECT_LT(wrong, 40) << "frame " << frame;
+        EXPECT_LT(pixelsFarApart(popping.screen(), plain.screen()), 40) << "frame " << frame;
         popping.frames();
         plain.frames();
     }
