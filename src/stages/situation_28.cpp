@@ -103,7 +103,10 @@ private:
         });
         onTap("chuchan_default", [this] {
             const int kind = baloonCnt % BALOON_TYPE_NUM;
+            const std::string tied = "chuchan_default.balloon_bunch.kind" + std::to_string(kind);  // not content
+            const bool inPaw = clip(tied).visible();
             if (!pickUp(baloonId(kind))) return;
+            if (!inPaw) handOutFresh(kind);
             ++baloonCnt;
             ++heldBaloons;
             ++heldKinds[kind];
@@ -200,6 +203,13 @@ private:
         if (girlStat == GIRL_STAT_BALOON) note(clip("girl_baloon.baloon"));
         if (hrStat == HR_STAT_BALOON) note(clip("hr_baloon.baloon"));
         return kinds;
+    }
+
+    /// With none of the kind left in its paw, the mascot blows the balloon up on the tank as it hands it over.
+    void handOutFresh(int kind) {
+        Clip& handout = clip("chuchan_default.handout");
+        handout.start();
+        handout.clip("baloon").gotoAndStop(kind + 1);
     }
 
     void showKind(std::string_view holder) { clip(holder).clip("baloon").gotoAndStop(lastUseBaloonType + 1); }
