@@ -202,6 +202,8 @@ private:
         if (isLockerOpened(LOCKER_NO_BACK)) {
             setHrStat(HR_STAT_KAIHI);
             grantSeal(kDodged);
+            // The spider goes home as the butler leaves, shutting the door the hero dodged behind.
+            clip("jiiya").setFlag("spider_home", true);
         } else {
             setHrStat(HR_STAT_SHITAJIKI);
             toGameOver(0, 9.5, {kBuried});
