@@ -108,10 +108,6 @@ private:
     bool schollbagUsingFlg = false;
     bool nimotsuMoveFlg = false;
     int nimotsuMoveCnt = 0;
-    /// The school bag handed back at the go press slides off his knees on to the floor: how far it still has to fall.
-    double bagDrop = 0;
-    static constexpr double BAG_DROP_HEIGHT = 64;
-    static constexpr double BAG_DROP_SPEED = 4;
 
     void setUp() override {
         initItems({"SCHOOLBAG"});
@@ -196,7 +192,6 @@ private:
 
     void eachFrame() override {
         glideGoBtn();
-        dropSchoolbag();
         if (!nimotsuMoveFlg) return;
         if (nimotsuMoveCnt == NIMOTSU_MOVE_CNT_MAX) {
             nimotsuMoveFlg = false;
@@ -232,13 +227,6 @@ private:
         if (x != goBtnX) button.setX(std::abs(goBtnX - x) < 1 ? goBtnX : x + (goBtnX - x) * GO_BTN_GLIDE);
     }
 
-    void dropSchoolbag() {
-        if (bagDrop <= 0) return;
-        const double step = std::min(bagDrop, BAG_DROP_SPEED * (1 + (BAG_DROP_HEIGHT - bagDrop) / 16));
-        bagDrop -= step;
-        node("schoolbag").moveBy({0, step});
-    }
-
     void updateGoBtn() { node("go_btn").setVisible(canTap() && targetNo != TARGET_NO_NONE); }
 
     void suspendChoice() {
@@ -263,13 +251,11 @@ private:
 
     void event_go_btn() {
         // Every offer ends the play: the panel makes way for the hero, who stands up in front of it. A school bag still
-        // in it is put back at his feet, so that it is not lost with the panel.
+        // in it is put back at his feet, so that it is not lost with the panel: the player's hand brings it back up
+        // from below and sets it down where it lay, and there it is left.
         if (item("SCHOOLBAG").taken && !item("SCHOOLBAG").used) {
-            // Out of the panel, and from his knees, where he had it: it lands at his feet as he gets up.
             situationUtil.delAllItemCtrl();
-            node("schoolbag").show();
-            node("schoolbag").moveBy({0, -BAG_DROP_HEIGHT});
-            bagDrop = BAG_DROP_HEIGHT;
+            clip("schoolbag_back").start();
         }
         situationUtil.delItemCtrl();
         goTapFlg = true;
