@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "framework/sound/sound_master_capsule.h"
 #include "stages/situation.h"
@@ -321,7 +322,6 @@ private:
         // His dread shows over the podium only while it is he who stands there in the wig.
         node("spotlight3.missing.dread")
             .setVisible(hrStat == HR_STAT_NISESIKISHA_STOP || hrStat == HR_STAT_NISESIKISHA_PLAYING);
-        lightThePodium();
         switch (partNo) {
             case PART_SING_ALL:
                 if (!partEnds(6, PART_SOLO1)) break;
@@ -383,6 +383,7 @@ private:
             case PART_STOP:
             case PART_END: break;
         }
+        lightThePodium();
     }
 
     /// Counts one frame of a part that lasts `sec`, or moves on to the next part.
@@ -415,12 +416,15 @@ private:
 
     /// The glow that spills from the waiting spot onto the podium lights whoever stands there in his own colours,
     /// though the hall round him, and the clip he belongs to, stay dim: his figure inside it is lifted back by as much.
+    /// The boy in the wig has a lamp of his own on the podium, which gives way to that glow once the spot waits.
     void lightThePodium() {
         const bool glowing = node("spotlight3").visible() && node("spotlight3.missing").visible();
+        node("niseshikisha_default.lamp").setVisible(!glowing);
         for (const char* name : {"niseshikisha_default", "shikisha_default"}) {
             auto* who = dynamic_cast<Container*>(&node(name));
             if (who == nullptr) continue;
-            const ColorTransform lift = glowing ? undone(who->colorTransform()) : ColorTransform{};
+            const bool lit = glowing || std::string_view(name) == "niseshikisha_default";
+            const ColorTransform lift = lit ? undone(who->colorTransform()) : ColorTransform{};
             for (Node* figure : who->children()) {
                 figure->setColorTransform({lift.redMultiplier, lift.greenMultiplier, lift.blueMultiplier,
                                            figure->alpha(), lift.redOffset, lift.greenOffset, lift.blueOffset});
@@ -430,7 +434,7 @@ private:
 
     /// What, laid under `dim`, gives back the plain colours.
     static ColorTransform undone(const ColorTransform& dim) {
-        const auto inverse = [](double multiplier) { return multiplier > 0.05 ? 1 / multiplier : 1.0; };
+        const auto inverse = [](double multiplier) { return multiplier > 0.001 ? 1 / multiplier : 1.0; };
         const double red = inverse(dim.redMultiplier), green = inverse(dim.greenMultiplier);
         const double blue = inverse(dim.blueMultiplier);
         return {red, green, blue, 1, -dim.redOffset * red, -dim.greenOffset * green, -dim.blueOffset * blue};
