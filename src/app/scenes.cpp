@@ -1,5 +1,8 @@
 #include "app/scenes.h"
 
+#include "data/situation_custom_pro.h"
+#include "data/states_manager.h"
+
 #include "menus/collection_scene.h"
 #include "menus/select_scene.h"
 #include "menus/title_scene.h"
@@ -12,16 +15,24 @@ namespace {
 
 /// `arguments` follow the services into the scene's constructor.
 template <class Scene, class... Arguments>
-void regist(Services& services, SceneId id, Arguments... arguments) {
-    services.sceneController.registScence(
-        id, [&services, arguments...] { return std::make_unique<Scene>(services, arguments...); });
+SceneController::Factory factory(Services& services, Arguments... arguments) {
+    return [&services, arguments...] { return std::make_unique<Scene>(services, arguments...); };
+}
+
+template <class Scene>
+void regist(Services& services, SceneId id) {
+    services.sceneController.registScence(id, factory<Scene>(services));
 }
 
 }  // namespace
 
 void registerScenes(Services& services) {
     regist<TitleScene>(services, SceneId::TitleScene);
-    regist<GameScene>(services, SceneId::GameScene, SituationFactory(makeSituation));
+    // A stage's first build would parse all of its folder: most of that is done while the cover closes.
+    services.sceneController.registScence(
+        SceneId::GameScene, factory<GameScene>(services, SituationFactory(makeSituation)), [&services] {
+            return stageClip(services.situationCustomPro.transrateSituationCustomNo(services.stm.states().situationNo));
+        });
     regist<SelectScene>(services, SceneId::SelectScene);
     regist<CollectionScene>(services, SceneId::CollectionScene);
 }

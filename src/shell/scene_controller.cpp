@@ -20,6 +20,8 @@ namespace trm {
 namespace {
 
 constexpr std::size_t kMaxWaiting = 2;
+/// Of each frame while the cover closes: it still slides on smoothly.
+constexpr std::chrono::milliseconds kReadAheadShare{5};
 
 /// The rest of a suspend or a resume has to happen, whatever the scene makes of it.
 void tellIgnoringFailure(IFScene& scene, void (IFScene::*operation)()) {
@@ -102,13 +104,20 @@ void SceneController::startChange() {
     loading_.close(interstitial_.planned());
     services_.soundMaster.sm.no_play_del_all();
     blackObiDisplay();
+    readAhead_.reset();
+    if (const ContentOf& contentOf = registry_[*target_.id].contentOf; contentOf && !target_.scene) {
+        readAhead_.emplace(services_.runtime.library(), contentOf());
+    }
 }
 
 void SceneController::checkChange() {
     if (services_.chudanFlg) return;
     settle_.countFrame();
     if (!swapped_) {
-        if (!loading_.hasClosed()) return;
+        if (!loading_.hasClosed()) {
+            if (readAhead_) readAhead_->readFor(kReadAheadShare);
+            return;
+        }
         swapScenes();
     }
     if (!settle_.settled()) {
@@ -129,6 +138,7 @@ void SceneController::swapScenes() {
 
     Container& root = services_.runtime.root();
     if (!target_.scene) target_.scene = build(*target_.id);
+    readAhead_.reset();
     root.add(*target_.scene);
     services_.so.backupEXE();
 
@@ -139,7 +149,7 @@ void SceneController::swapScenes() {
 }
 
 std::unique_ptr<IFScene> SceneController::build(SceneId id) {
-    const Factory& make = registry_[id];
+    const Factory& make = registry_[id].make;
     if (!make) {
         throw std::logic_error("★ERROR:" + std::string(nameOf(id)) + "はシーンコントローラーに登録されていません！！");
     }

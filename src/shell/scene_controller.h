@@ -4,8 +4,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "runtime/content/read_ahead.h"
 #include "shell/cover_interstitial.h"
 #include "shell/loading.h"
 #include "shell/scene.h"
@@ -23,6 +25,8 @@ struct ServiceContext;
 class SceneController {
 public:
     using Factory = std::function<std::unique_ptr<IFScene>()>;
+    /// The full name of the clip that a scene's build reads most of, or "" for none.
+    using ContentOf = std::function<std::string()>;
 
     /// What the controller asks of the root.
     struct Hooks {
@@ -35,8 +39,11 @@ public:
     SceneController(Services& services, const ServiceContext& context, Hooks hooks);
     ~SceneController();
 
-    /// Replaces what was registered under that id.
-    void registScence(SceneId id, Factory make) { registry_[id] = std::move(make); }
+    /// Replaces what was registered under that id. The folder of `contentOf`'s clip is read ahead while the cover
+    /// closes.
+    void registScence(SceneId id, Factory make, ContentOf contentOf = {}) {
+        registry_[id] = {std::move(make), std::move(contentOf)};
+    }
 
     /// The settle check: so many percent of the frames of so many seconds must come in time.
     void set_fps_ok_per(double percent = 80) { usualThreshold_.share = percent / 100; }
@@ -109,7 +116,13 @@ private:
     Services& services_;
     const ServiceContext& context_;
     Hooks hooks_;
-    std::map<SceneId, Factory> registry_;
+    struct Registered {
+        Factory make;
+        ContentOf contentOf;
+    };
+    std::map<SceneId, Registered> registry_;
+    /// For the scene to come, until it is built.
+    std::optional<ReadAhead> readAhead_;
 
     Loading loading_;
     CoverInterstitial interstitial_;

@@ -9,18 +9,15 @@
 #include "runtime/content/content_error.h"
 #include "services/ads/tamsel_ad_manager.h"
 #include "shell/services.h"
+#include "stages/situations.h"
 
 namespace trm {
-namespace {
-
-std::string clipOfStage(int stageNo) {
+std::string stageClip(int stageNo) {
     return (stageNo < 10 ? "stages/0" : "stages/") + std::to_string(stageNo) + "/stage";
 }
 
-}  // namespace
-
 Situation::Situation(const StageContext& context, EndingSlots slots)
-    : IFSituation(context.services.runtime, clipOfStage(context.stageNo)),
+    : IFSituation(context.services.runtime, stageClip(context.stageNo)),
       GAMEOVER_NUM(slots.gameover),
       CLEAR_NUM(slots.clear),
       services(context.services),

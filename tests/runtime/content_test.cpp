@@ -1,4 +1,6 @@
+#include "runtime/content/content_error.h"
 #include "runtime/content/library.h"
+#include "runtime/content/read_ahead.h"
 #include "scene.h"
 
 namespace trm {
@@ -146,6 +148,32 @@ TEST(Drawings, AUsedDrawingLooksAsItDoesInItsOwnFile) {
     for (const char* name : {"t/a", "t/b", "t/c"}) EXPECT_EQ(colorOf(host, name), kGreen) << name;
     EXPECT_EQ(colorOf(host, "t/both"), kRed);
     EXPECT_EQ(colorOf(host, "t/both", {30, 10}), kBlue) << "each file has its own <defs>";
+}
+
+TEST(ReadAhead, HoldsAFoldersDrawingsForTheBuildAndReadsNothingTwice) {
+    TestHost host("top: {draw: a}\nother: {draw: b}", square("a", "#f00") + square("b", "#00f"));
+    Library& library = host.runtime.library();
+    std::weak_ptr<const Drawing> read;
+    {
+        ReadAhead ahead(library, "t/top");
+        EXPECT_FALSE(ahead.readFor({})) << "no time, no reading";
+        EXPECT_TRUE(ahead.readFor(std::chrono::seconds(5)));
+        // Held by nothing but the reading, a drawing stays as it was read.
+        read = library.drawing("t", "b");
+        EXPECT_FALSE(read.expired());
+        EXPECT_EQ(colorOf(host, "t/top"), kRed);
+    }
+    EXPECT_TRUE(read.expired()) << "once the build is made, what it does not use goes";
+    ReadAhead again(library, "t/top");
+    EXPECT_TRUE(again.readFor({})) << "a clip that is read already needs nothing read ahead";
+}
+
+TEST(ReadAhead, StopsAtBrokenContentAndLeavesTheBuildToReportIt) {
+    TestHost host("top: {draw: a}\nbroken: {draw: [", square("a", "#f00"));
+    ReadAhead ahead(host.runtime.library(), "t/top");
+    EXPECT_TRUE(ahead.readFor(std::chrono::seconds(5)));
+    EXPECT_EQ(colorOf(host, "t/top"), kRed);
+    EXPECT_THROW(host.runtime.library().clip("t/broken"), ContentError);
 }
 
 }  // namespace

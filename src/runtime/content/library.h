@@ -40,6 +40,8 @@ public:
     const Placement& symbol(std::string_view fullName);
     /// The same as a clip: a drawing or another leaf gets a clip of one frame round it.
     std::shared_ptr<const ClipDef> clip(std::string_view fullName);
+    /// True once symbol() or clip() has read that full name.
+    bool hasRead(std::string_view fullName) const { return symbols_.contains(fullName); }
     /// The full name for a name that only one folder defines. A full name is answered as it is.
     std::string locate(std::string_view name);
     /// The same, but "" when no folder defines it.
