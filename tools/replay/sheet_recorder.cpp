@@ -1,8 +1,10 @@
 #include "replay/sheet_recorder.h"
 
+#include <QPainter>
 #include <stdexcept>
 
 #include "common/contact_sheet.h"
+#include "platform/qt_convert.h"
 #include "replay/headless_game.h"
 
 namespace trm {
@@ -40,7 +42,15 @@ void SheetRecorder::shoot() {
     const Size screen = game_.runtime().screen();
     const double scale = std::min(1.0, std::sqrt(kSheetPixels / double(count_) / screen.width / screen.height));
     Picture picture({0, 0, std::round(screen.width * scale), std::round(screen.height * scale)});
-    game_.runtime().draw(picture);
+    // The screen as the game draws it, made smaller: drawn anew at the smaller size, what is turning or growing would
+    // come from rasters of the other size, and the picture would not be the frame that is seen.
+    const QImage shown = imageOf(game_.host().screen());
+    QPainter painter;
+    QImage target = imageOn(picture);
+    painter.begin(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target.rect(), shown);
+    painter.end();
     shots_.push_back({std::move(picture), std::to_string(game_.frameCount()) + "  " + caption_});
 }
 
