@@ -165,14 +165,29 @@ private:
                 return Drop::usedUp;
             });
         };
-        always("RINGO", "fruits_mc", [this] { setFruitsStat(FRUITS_STAT_DEFAULT); });
+        always("RINGO", "fruits_mc", [this] {
+            setFruitsStat(FRUITS_STAT_DEFAULT);
+            letGo("ringo_let_go");
+        });
         onDrop("RINGO", "iincho_ringo", &Situation6::giveRingo);
-        always("BRUSH", "brush_area", [this] { node("brush_mc").show(); });
+        always("BRUSH", "brush_area", [this] {
+            node("brush_mc").show();
+            letGo("brush_let_go");
+        });
         onDrop("BRUSH", "hr_area", &Situation6::scribbleOnHim);
-        always("BAKETSU", "baketsu_mc", [this] { node("baketsu_mc").show(); });
+        always("BAKETSU", "baketsu_mc", [this] {
+            node("baketsu_mc").show();
+            letGo("bucket_let_go");
+        });
         onDrop("BAKETSU", "hr_area", &Situation6::drenchHim);
-        always("PAINTS_RED", "paints_area", [this] { setPaintRedStat(PAINT_RED_ONTABLE); });
-        always("PAINTS_BLUE", "paints_area", [this] { setPaintBlueStat(PAINT_BLUE_ONTABLE); });
+        always("PAINTS_RED", "paints_area", [this] {
+            setPaintRedStat(PAINT_RED_ONTABLE);
+            letGo("red_let_go");
+        });
+        always("PAINTS_BLUE", "paints_area", [this] {
+            setPaintBlueStat(PAINT_BLUE_ONTABLE);
+            letGo("blue_let_go");
+        });
         for (const char* area : {"paintsBox_mc", "hr_area"}) {
             always("PAINTS_RED", area, [this] { setPaintRedStat(PAINT_RED_INBOX); });
             always("PAINTS_BLUE", area, [this] { setPaintBlueStat(PAINT_BLUE_INBOX); });
@@ -270,6 +285,9 @@ private:
             box.gotoAndStop(red ? "FRAME_RED" : blue ? "FRAME_BLUE" : "FRAME_DEFAULT");
         }
     }
+
+    // What is put back is seen to be let go of in its place, not to appear there.
+    void letGo(std::string_view glove) { clip(glove).start(); }
 
     void grieve() {
         setMadonnaStat(MADONNA_STAT_NAGEKI);
