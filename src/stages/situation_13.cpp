@@ -84,6 +84,8 @@ private:
         } else if (stat != WATER_IN_GLASS_STAT_NONE) {
             onTable.show();
             if (stat == WATER_IN_GLASS_STAT_SPILT) onTable.start();
+            // The cleaning lady takes the glass away with her when she has wiped up.
+            onTable.node("glass").setVisible(stat != WATER_IN_GLASS_STAT_CLEANED);
             if (stat == WATER_IN_GLASS_STAT_CLEANED) onTable.node("mizu").hide();
         }
     }
