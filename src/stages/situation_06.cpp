@@ -286,8 +286,14 @@ private:
         }
     }
 
-    // What is put back is seen to be let go of in its place, not to appear there.
-    void letGo(std::string_view glove) { clip(glove).start(); }
+    // What is put back is seen to be let go of in its place, not to appear there. There is only the one glove: putting
+    // the next thing back takes it off the last.
+    void letGo(std::string_view glove) {
+        for (const char* other : {"bucket_let_go", "ringo_let_go", "red_let_go", "blue_let_go", "brush_let_go"}) {
+            if (other != glove) clip(other).gotoAndStop(1);
+        }
+        clip(glove).start();
+    }
 
     void grieve() {
         setMadonnaStat(MADONNA_STAT_NAGEKI);
