@@ -149,6 +149,7 @@ private:
     }
 
     void event_go_btn() {
+        clip("go_pressed").start();
         if (hrStat == HR_STAT_BINIRUKASA) {
             setHrStat(HR_STAT_BAD1_AWATE);
             toGameOver(0, 7.5, {kRanAway});
