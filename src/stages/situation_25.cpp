@@ -178,6 +178,7 @@ private:
         }
         item("JIGAZOU").used = true;  // already now, since the eyes go by it
         node("jigazou_onWall").show();
+        clip("jigazou_onWall").start();  // the glove carries it up and hangs it
         setHrStat(hrStat);
         return Drop::usedUp;
     }
