@@ -32,7 +32,8 @@ private:
     });
     void setHrStat(HrStat stat) {
         clip("hr_awaawa").stop();
-        for (const auto candy : {"hr_standby.candy", "hr_kyohi.candy", "hr_tea.candy"}) {
+        for (const auto candy :
+             {"hr_standby.candy", "hr_kyohi.candy", "hr_tea.candy", "hr_shocked.candy", "hr_bad1.candy"}) {
             node(candy).setVisible(!item("CANDY").taken);
         }
         hrStat.set(stat);
