@@ -319,6 +319,12 @@ private:
         // The empty-spot outline stands for the hidden hero; once he is unmasked he is in plain sight beside it.
         const bool heroSeen = hrStat == HR_STAT_BARE || node("bare_mc").visible();
         node("spotlight3.missing").setVisible(!checkHrAreaUsed() && !heroSeen);
+        // The conductor's legs stick out of the piano only once the scuffle has rolled into it and the lid has shut.
+        const Clip& scuffle = clip("audience.scuffle");
+        const bool rolling = scuffle.visible() && scuffle.currentFrame() < scuffle.frameOf("FRAME_SHUT");
+        for (const char* part : {"piano_closed.trapped_legs", "piano_closed.trapped_hand", "piano_closed.knocks"}) {
+            node(part).setVisible(!rolling);
+        }
         // His dread shows over the podium only while it is he who stands there in the wig.
         node("spotlight3.missing.dread")
             .setVisible(hrStat == HR_STAT_NISESIKISHA_STOP || hrStat == HR_STAT_NISESIKISHA_PLAYING);
