@@ -147,8 +147,8 @@ private:
     }
 
     Drop putOn(HrStat disguise) {
-        if (hrStat == HR_STAT_CLEAR && pickUp("DECOPHOTO")) clip("photo_off").start();
-        if (hrStat == HR_STAT_BAD2 && pickUp("SOCK")) clip("sock_off").start();
+        if (hrStat == HR_STAT_CLEAR && pickUp("DECOPHOTO")) flyOff("photo_off");
+        if (hrStat == HR_STAT_BAD2 && pickUp("SOCK")) flyOff("sock_off");
         setHrStat(disguise);
         return Drop::usedUp;
     }
@@ -156,6 +156,14 @@ private:
     void takeOff(std::string_view id, const char* flight) {
         if (!pickUp(id)) return;
         setHrStat(HR_STAT_STANDBY);
+        flyOff(flight);
+    }
+
+    /// One glove at a time: a disguise still waiting at his head for its glove is already in the panel, and would
+    /// otherwise be carried off under the next one.
+    void flyOff(const char* flight) {
+        Clip& other = clip(std::string_view(flight) == "sock_off" ? "photo_off" : "sock_off");
+        if (other.currentFrame() > 1 && other.currentFrame() < other.frameOf("pulled")) other.gotoAndStop(1);
         clip(flight).start();
     }
 
