@@ -230,7 +230,6 @@ void GameScene::play_loop() {
     itemCtrl_.play_loop();
     countToResult();
     followPointer();
-    stepFlyBack();
     tapEffects_.play_loop(situation_->x() - stageX);
     gameHeader_.stepIn();
     if (mode_ == MODE_OP) {
@@ -332,7 +331,6 @@ bool GameScene::registGetItem(int itemNo, bool silent) {
 }
 
 void GameScene::drugItem(int itemNo) {
-    flyBack_.reset();
     draggedItem_ = itemNo;
     dragIcon_.setPicture(services.bitmapDataMaster.getItemIcon(itemNo));
     followPointer();
@@ -347,27 +345,9 @@ void GameScene::dropItem(Point pointer) {
     const auto itemNo = std::exchange(draggedItem_, std::nullopt);
     if (!itemNo) return;
     const Point at = globalToLocal(pointer);
-    if (situation_->useItem(*itemNo, int(at.x), int(at.y + ITEM_Y_ZURE))) {
-        itemCtrl_._del(*itemNo);
-        dragIcon_.setPicture(nullptr);
-    } else {
-        const auto& held = itemCtrl_.items();
-        const auto index = std::ranges::find(held, *itemNo) - held.begin();
-        const Node& slot = itemCtrl_.slot(int(std::min<std::ptrdiff_t>(index, ItemCtrl::ITEM_NUM_MAX - 1)));
-        flyBack_ = FlyBack{dragIcon_.position(), globalToLocal(slot.localToGlobal({0, 0}))};
-    }
-    itemCtrl_._unlock();
-}
-
-void GameScene::stepFlyBack() {
-    if (!flyBack_ || draggedItem_) return;
-    constexpr int kFrames = 8;
-    const double t = double(++flyBack_->frame) / kFrames;
-    const double eased = 1 - (1 - t) * (1 - t);
-    dragIcon_.setPosition(flyBack_->from + (flyBack_->to - flyBack_->from) * eased);
-    if (flyBack_->frame < kFrames) return;
-    flyBack_.reset();
+    if (situation_->useItem(*itemNo, int(at.x), int(at.y + ITEM_Y_ZURE))) itemCtrl_._del(*itemNo);
     dragIcon_.setPicture(nullptr);
+    itemCtrl_._unlock();
 }
 
 // Endings.

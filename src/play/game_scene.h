@@ -83,7 +83,6 @@ private:
 
     void drugItem(int itemNo);
     void followPointer();
-    void stepFlyBack();
     void dropItem(Point pointer);
 
     void endPlay();
@@ -120,12 +119,6 @@ private:
     TapEffects tapEffects_;
     std::optional<int> draggedItem_;
     Bitmap dragIcon_;
-    /// An item let go where it does nothing goes back to its slot under the player's eyes.
-    struct FlyBack {
-        Point from, to;
-        int frame = 0;
-    };
-    std::optional<FlyBack> flyBack_;
     /// Only in the opening play.
     std::optional<HowToPlay> howToPlay1_;
     std::optional<HowToPlay> howToPlay2_;

@@ -89,22 +89,6 @@ TEST_F(Items, AnUnusedItemReturnsAndAnEmptySlotGivesNothing) {
     EXPECT_EQ(filled(), "x----");
 }
 
-TEST_F(Items, AnItemLetGoWhereItDoesNothingIsSeenGoingBackToItsSlot) {
-    stage().usesItems = false;
-    give({7, 8});
-    drag(1, {300, 500});
-    player.release();
-    const auto icon = [&] { return part("dragIcon").globalBounds().center(); };
-    const Point home = panel().slot(1).node("holder").globalBounds().center();
-    const double away = (icon() - home).length();
-    game.frames(3);
-    EXPECT_FALSE(part("dragIcon").localBounds().empty()) << "it does not vanish on the spot";
-    EXPECT_LT((icon() - home).length(), away);
-    game.frames(10);
-    EXPECT_TRUE(part("dragIcon").localBounds().empty());
-    EXPECT_EQ(filled(), "xx---");
-}
-
 TEST_F(Items, ADragAlsoEndsWhenThePointerLeavesOrUnderAPopUp) {
     give({7, 8});
     drag(0, {100, 400});
